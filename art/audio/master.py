@@ -4,8 +4,9 @@
   master.py level IN OUT LOUD PEAK      sets a piece's RMS, or a short sound's loudest 50 ms, to LOUD dBFS, keeping
                                         the peak under PEAK dBFS; a short sound also loses its quiet end and gets
                                         clean edges
-  master.py measure WAV [SECONDS]       prints duration, peak, RMS and loudest 50 ms (and, given the loop length,
-                                        the jump at the loop's seam against the largest step inside the piece)
+  master.py measure WAV [SECONDS]       prints duration, peak, RMS and loudest 50 ms, and how far from silence a
+                                        sound's ends are (or, given a piece's loop length, the jump at its seam
+                                        beside the median and the largest step inside the piece)
 """
 
 import sys
@@ -68,14 +69,15 @@ def level(source, target, loud, peak):
 
 
 def tidy(samples, rate):
-    """Cuts a short sound after its last sample above -40 dB of its peak, and fades both ends so that neither clicks."""
+    """Cuts a short sound after its last sample above -40 dB of its peak and fades both ends, so that neither clicks."""
     envelope = np.max(np.abs(samples), axis=1)
     audible = np.nonzero(envelope > np.max(envelope) * 10 ** (-40 / 20))[0]
     samples = samples[audible[0] : audible[-1] + 1].copy()
     fadeIn, fadeOut = min(len(samples), int(rate * 0.002)), min(len(samples) // 3, int(rate * 0.25))
     samples[:fadeIn] *= np.linspace(0.0, 1.0, fadeIn)[:, None]
     samples[len(samples) - fadeOut :] *= np.linspace(1.0, 0.0, fadeOut)[:, None] ** 2
-    return samples
+    # A little silence around the sound, so that the encoder's ringing dies away inside the file.
+    return np.vstack([np.zeros((int(rate * 0.01), samples.shape[1])), samples, np.zeros((int(rate * 0.04), samples.shape[1]))])
 
 
 def measure(path, seconds=None):
@@ -84,7 +86,9 @@ def measure(path, seconds=None):
         f"{path.rsplit('/', 1)[-1].split('.')[0]}: {len(samples) / rate:.2f} s, peak {decibels(np.max(np.abs(samples))):.1f} dBFS, "
         f"RMS {decibels(np.sqrt(np.mean(samples**2))):.1f} dBFS, loudest 50 ms {decibels(loudest(samples, rate)):.1f} dBFS"
     )
-    if seconds is not None:
+    if seconds is None:
+        line += f", first and last sample {abs(samples[0]).max():.4f} and {abs(samples[-1]).max():.4f}"
+    else:
         steps = np.max(np.abs(np.diff(samples, axis=0)), axis=1)
         seam = np.max(np.abs(samples[0] - samples[-1]))
         line += f", seam step {seam:.4f} (median step {np.median(steps):.4f}, largest {np.max(steps):.4f})"
