@@ -177,7 +177,7 @@ protected:
     [[nodiscard]] bool isReal(int x, int y) const { return tiles->rows[y][x]->exists; }
     [[nodiscard]] bool isRealAndFree(int x, int y) const { return isReal(x, y) && isFree(x, y); }
     [[nodiscard]] bool isColumnEmpty(int column, int y0, int y1) const;
-    /// Appends `chain` to `move` if the cell holds a field and lies in the grid.
+    /// Appends the cell's field to `chain`, if the cell lies in the grid and holds one.
     void addFieldToChain(int x, int y);
     /// Records a field's move to a cell as a two-point path of `step` (made at the first move), then makes it.
     void recordMove(std::unique_ptr<ActionMove>& step, ActionMove::ActionMoveType type, BoardField* field,
