@@ -18,12 +18,13 @@ protected:
         store.load();
         powerups.addDefaultPowerups(1);
         powerups.load();
+        hammer = powerups.getPowerup(PowerupHammer);
     }
 
     Sandbox sandbox;
     Storage& store = *Storage::getInstance();
     PowerupsManager powerups;
-    Powerup& hammer = *powerups.getPowerup(PowerupHammer);
+    Powerup* hammer = nullptr;
 };
 
 TEST_F(PowerupTest, AFirstStartGivesEachItsStartingUses) {
@@ -41,35 +42,35 @@ TEST_F(PowerupTest, AFirstStartGivesEachItsStartingUses) {
 }
 
 TEST_F(PowerupTest, AFullChargeEarnsAUseThatUndoTakesBack) {
-    hammer.chargeLevel = 299;
-    hammer.chargeValue(1);
-    EXPECT_EQ(hammer.available, 4);
-    EXPECT_EQ(hammer.chargeLevel, 0);
-    EXPECT_TRUE(hammer.achieved);
+    hammer->chargeLevel = 299;
+    hammer->chargeValue(1);
+    EXPECT_EQ(hammer->available, 4);
+    EXPECT_EQ(hammer->chargeLevel, 0);
+    EXPECT_TRUE(hammer->achieved);
 
     powerups.undoCharge();
-    EXPECT_EQ(hammer.available, 3);
-    EXPECT_EQ(hammer.chargeLevel, 299);
+    EXPECT_EQ(hammer->available, 3);
+    EXPECT_EQ(hammer->chargeLevel, 299);
     powerups.undoCharge();
-    EXPECT_EQ(hammer.chargeLevel, 299) << "nothing left to take back";
+    EXPECT_EQ(hammer->chargeLevel, 299) << "nothing left to take back";
 }
 
 TEST_F(PowerupTest, UndoAfterTheEarnedUseWasSpentOnlyWindsTheChargeBack) {
-    hammer.chargeLevel = 299;
-    hammer.chargeValue(1);
-    ASSERT_TRUE(hammer.activate());
-    while (hammer.use()) {
+    hammer->chargeLevel = 299;
+    hammer->chargeValue(1);
+    ASSERT_TRUE(hammer->activate());
+    while (hammer->use()) {
     }
-    EXPECT_EQ(hammer.available, 0);
-    hammer.undoCharge();
-    EXPECT_EQ(hammer.available, 0);
-    EXPECT_EQ(hammer.chargeLevel, 299);
+    EXPECT_EQ(hammer->available, 0);
+    hammer->undoCharge();
+    EXPECT_EQ(hammer->available, 0);
+    EXPECT_EQ(hammer->chargeLevel, 299);
 }
 
 TEST_F(PowerupTest, ALargeChargeEarnsSeveralUses) {
-    hammer.chargeValue(750);
-    EXPECT_EQ(hammer.available, 5);
-    EXPECT_EQ(hammer.chargeLevel, 150);
+    hammer->chargeValue(750);
+    EXPECT_EQ(hammer->available, 5);
+    EXPECT_EQ(hammer->chargeLevel, 150);
 }
 
 TEST_F(PowerupTest, ArmsAndSpendsOnlyWhatItHas) {
@@ -88,8 +89,8 @@ TEST_F(PowerupTest, ArmsAndSpendsOnlyWhatItHas) {
 }
 
 TEST_F(PowerupTest, KeepsCountsAndWholeChargesInTheStore) {
-    hammer.available = 5;
-    hammer.chargeLevel = 299.7f;
+    hammer->available = 5;
+    hammer->chargeLevel = 299.7f;
     powerups.save();
     EXPECT_EQ(store.getIntegerForKey(storeKey("pPC", 1, 0), 0), 5);
     EXPECT_EQ(store.getIntegerForKey(storeKey("pPS", 1, 0), 0), 299);
@@ -107,8 +108,8 @@ TEST_F(PowerupTest, BringsDamagedCountsAndChargesBackIntoRange) {
     store.setIntegerForKey(storeKey("pPC", 1, 1), INT_MAX);
     store.setIntegerForKey(storeKey("pPS", 1, 1), 5000);
     powerups.load();
-    EXPECT_EQ(hammer.available, 0);
-    EXPECT_EQ(hammer.chargeLevel, 0);
+    EXPECT_EQ(hammer->available, 0);
+    EXPECT_EQ(hammer->chargeLevel, 0);
 
     Powerup& wand = *powerups.getPowerup(PowerupWand);
     EXPECT_EQ(wand.chargeLevel, 0);
