@@ -32,7 +32,7 @@ TEST(ActionLog, APowerupStepMarksTheActionForGood) {
     ActionBoard action;
     action.addMove(stepWith(ActionMove::ActionMoveChain, {0}));
     EXPECT_FALSE(action.isPowerupAction());
-    action.addMove(std::make_unique<ActionMove>(ActionMove::ActionMovePowerup, PowerupTypeWand));
+    action.addMove(std::make_unique<ActionMove>(ActionMove::ActionMovePowerup, PowerupWand));
     EXPECT_TRUE(action.isPowerupAction());
     action.clear();
     EXPECT_TRUE(action.moves.empty());
