@@ -27,14 +27,15 @@ public:
 
     /// Fills `levelPaths`. Called once, by `load`.
     virtual void initLevelsPaths() {}
-    void addLevelPath(const std::string& fileName, bool unused = false);
+    /// Appends a level file. The flag has no meaning any more; the catalogue passes false.
+    void addLevelPath(const std::string& fileName, bool flag = false);
     void addTutorialLevelId(int levelId);
     [[nodiscard]] bool isTutorialLevel(int levelId) const;
     [[nodiscard]] int getLevelCount() const { return static_cast<int>(levelPaths.size()); }
     [[nodiscard]] int getTotalStars() const;
 
     /// Makes level n (from 1) the current level, read from "levels/world_W/" and its file name. Null, and nothing
-    /// changes, when there is no such level.
+    /// changes, when there is no such level or its file is missing or refused.
     Level* loadLevel(Game* game, int levelId);
     /// Whether the current level has one after it.
     [[nodiscard]] bool isNextLevel() const;
