@@ -1,0 +1,83 @@
+#include "LevelCatalogue.h"
+#include "LevelCommands.h"
+#include "LevelGenerator.h"
+#include "TextLines.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace trove {
+
+namespace {
+
+// Makes every level of the worlds that `pick` selects; false when one could not be made.
+template <typename Pick>
+bool generateWorlds(const LevelCatalogue& catalogue, Pick pick) {
+    bool whole = true;
+    for (const LevelRecipe& recipe : catalogue.recipes) {
+        if (recipe.tutorial || !pick(recipe.world)) {
+            continue;
+        }
+        std::string report;
+        const auto seed = static_cast<std::uint32_t>(recipe.world * 1000 + recipe.number);
+        const auto level = LevelGenerator().generate(recipe, seed, report);
+        const std::string path = LevelCatalogue::levelPath(".", recipe);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        if (!level || !writeTextFile(path, level->design.text())) {
+            std::fprintf(stderr, "world %d level %d (%s): not made: %s\n", recipe.world, recipe.number,
+                         recipe.file.c_str(), report.c_str());
+            whole = false;
+            continue;
+        }
+        std::printf("world %2d level %2d  type %d  aim %5.1f  ease %5.1f  %s\n", recipe.world, recipe.number,
+                    recipe.boardType, recipe.ease, level->ease, level->design.title.c_str());
+        std::fflush(stdout);
+    }
+    return whole;
+}
+
+} // namespace
+
+int runGenerate(const std::vector<std::string>& args) {
+    int jobs = 1;
+    int only = 0;
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--jobs") {
+            jobs = std::max(1, std::atoi(args[i + 1].c_str()));
+        } else if (args[i] == "--world") {
+            only = std::atoi(args[i + 1].c_str());
+        } else {
+            std::fprintf(stderr, "usage: leveltool generate [--jobs N] [--world N]\n");
+            return 2;
+        }
+    }
+    LevelCatalogue catalogue;
+    if (!catalogue.load(".")) {
+        return 1;
+    }
+    if (only != 0 || jobs == 1) {
+        return generateWorlds(catalogue, [&](int world) { return only == 0 || world == only; }) ? 0 : 1;
+    }
+    // Each job takes every jobs-th world; a level depends only on its recipe and seed, so the files are the same
+    // however the worlds are shared out.
+    for (int job = 0; job < jobs; ++job) {
+        if (fork() == 0) {
+            const bool whole = generateWorlds(catalogue, [&](int world) { return world % jobs == job; });
+            std::fflush(stdout);
+            _exit(whole ? 0 : 1);
+        }
+    }
+    bool whole = true;
+    for (int job = 0; job < jobs; ++job) {
+        int status = 0;
+        wait(&status);
+        whole = whole && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return whole ? 0 : 1;
+}
+
+} // namespace trove
