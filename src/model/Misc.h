@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace trove {
 
-/// The program's random numbers and a few small text and number helpers.
+/// The program's random numbers, and the splitting of texts and the absolute value of floats.
 ///
 /// There are two random sources. The linear generator behind `rand` and `srand` is the C library's, replaced by our
 /// own so that the whole program, the engine included, draws from one state; `Misc::init` seeds it from the clock.
@@ -18,6 +19,10 @@ public:
     /// Seeds the linear generator with the clock's whole seconds.
     static void init();
     static void term() {}
+
+    /// Seeds the shared twister anew, for tools and tests that must repeat their shuffles and refills. The game
+    /// itself never calls it: its twister is seeded once, from the system's random device.
+    static void seedTwister(std::uint32_t seed);
 
     /// One draw of the linear generator, scaled to [0, 1]; the top 64 values of `rand` give exactly 1.
     [[nodiscard]] static float getNextFloat();

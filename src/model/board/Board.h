@@ -89,7 +89,7 @@ public:
     void endAction(ActionBoard* action);
     [[nodiscard]] bool isUndo() const { return history && !history->empty(); }
     /// Takes the newest action off the history; the caller undoes its steps, last first, then deletes it.
-    [[nodiscard]] std::unique_ptr<ActionBoard> undoStart() { return history->pop(); }
+    [[nodiscard]] std::unique_ptr<ActionBoard> undoStart();
     /// Takes one step back, its paths last first.
     void undoMove(ActionMove& move);
     void undoEnd() {}
@@ -112,7 +112,8 @@ public:
     /// The tutorial's hint group; holds its fields even once they have left the grid.
     std::vector<FieldRef> hintChain;
     std::vector<std::unique_ptr<BoardRegion>> regions;
-    /// The action being recorded, or the last one; owned by the history, or until it ends on a refill level.
+    /// The action being recorded, or the last one while the board still holds it; owned by the history, or until it
+    /// ends on a refill level.
     ActionBoard* currentAction = nullptr;
     std::unique_ptr<ActionHistory> history = std::make_unique<ActionHistory>();
     /// Ordinary fields on the board; refills do not count.
@@ -177,8 +178,10 @@ protected:
     [[nodiscard]] bool isReal(int x, int y) const { return tiles->rows[y][x]->exists; }
     [[nodiscard]] bool isRealAndFree(int x, int y) const { return isReal(x, y) && isFree(x, y); }
     [[nodiscard]] bool isColumnEmpty(int column, int y0, int y1) const;
-    /// Appends `chain` to `move` if the cell holds a field and lies in the grid.
+    /// Appends the cell's field to `chain`, if the cell lies in the grid and holds one.
     void addFieldToChain(int x, int y);
+    /// The bomb's group: the field at (x, y), then those of the cells around that hold no star.
+    void addChainAround(int x, int y, std::span<const PathPoint> around);
     /// Records a field's move to a cell as a two-point path of `step` (made at the first move), then makes it.
     void recordMove(std::unique_ptr<ActionMove>& step, ActionMove::ActionMoveType type, BoardField* field,
                     PathPoint to);
@@ -188,6 +191,10 @@ protected:
 private:
     void clearAll();
     void clearFields();
+    /// Empties the grid, the history and the last group for a new try; the tiles stay.
+    void emptyForRestart();
+    /// The level's layout, shuffled where it asks, becomes the start layout.
+    void fillFromLevel();
     void initFields();
     void initTiles();
     void fillTilesWithFields();

@@ -27,6 +27,7 @@ TEST(BoardAction, ATapGoesOnTheHistoryAndUndoMakesItsFieldsAnew) {
     EXPECT_EQ(removal.field->type, FieldType1);
 
     std::unique_ptr<ActionBoard> undone = board->undoStart();
+    EXPECT_EQ(board->currentAction, nullptr);
     for (auto move = undone->moves.rbegin(); move != undone->moves.rend(); ++move) {
         board->undoMove(**move);
     }
@@ -54,10 +55,10 @@ TEST(BoardAction, UndoBringsARescuedStarBack) {
 TEST(BoardAction, APowerupCountsLikeATap) {
     auto board = textBoard(BoardTypeVerticalCascade, {"1 2 3", "* 4 o"}, {{G::GravityDown}}, {.rescue = true});
     ASSERT_TRUE(board->findChainAround(1, 1));
-    board->startPowerupAction(PowerupTypeBomb);
+    board->startPowerupAction(PowerupBomb);
     board->endAction(board->currentAction);
     EXPECT_TRUE(board->currentAction->isPowerupAction());
-    EXPECT_EQ(board->currentAction->moves.front()->powerupType, PowerupTypeBomb);
+    EXPECT_EQ(board->currentAction->moves.front()->powerupType, PowerupBomb);
     // The centre and the field above it; the star and the empty target stay out.
     EXPECT_EQ(board->fieldsLeft, 2);
     EXPECT_EQ(board->getChainFieldTypeCount(FieldType4), 1);
