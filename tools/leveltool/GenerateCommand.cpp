@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,17 +15,32 @@ namespace trove {
 
 namespace {
 
-// Makes every level of the worlds that `pick` selects; false when one could not be made.
+// Makes every level that `pick` selects by its recipe and its place in the catalogue; false when one could not be
+// made.
 template <typename Pick>
-bool generateWorlds(const LevelCatalogue& catalogue, Pick pick) {
+bool generateLevels(const LevelCatalogue& catalogue, Pick pick) {
     bool whole = true;
-    for (const LevelRecipe& recipe : catalogue.recipes) {
-        if (recipe.tutorial || !pick(recipe.world)) {
+    for (size_t index = 0; index < catalogue.recipes.size(); ++index) {
+        const LevelRecipe& recipe = catalogue.recipes[index];
+        if (recipe.tutorial || !pick(recipe, index)) {
             continue;
         }
         std::string report;
         const auto seed = static_cast<std::uint32_t>(recipe.world * 1000 + recipe.number);
-        const auto level = LevelGenerator().generate(recipe, seed, report);
+        // A recipe that no fill could meet is eased step by step: one kind fewer, then a plain board.
+        auto level = LevelGenerator().generate(recipe, seed, report);
+        for (int relief = 1; !level && relief <= 3; ++relief) {
+            LevelRecipe eased = recipe;
+            eased.kinds = std::max(3, recipe.kinds - 1);
+            if (relief >= 2) {
+                eased.outline = relief == 2 ? LevelRecipe::Outline::Holes : LevelRecipe::Outline::Plain;
+                eased.shape = nullptr;
+            }
+            if (relief == 3) {
+                eased.gravity = "down";
+            }
+            level = LevelGenerator().generate(eased, seed + 7919U * static_cast<std::uint32_t>(relief), report);
+        }
         const std::string path = LevelCatalogue::levelPath(".", recipe);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         if (!level || !writeTextFile(path, level->design.text())) {
@@ -60,13 +76,18 @@ int runGenerate(const std::vector<std::string>& args) {
         return 1;
     }
     if (only != 0 || jobs == 1) {
-        return generateWorlds(catalogue, [&](int world) { return only == 0 || world == only; }) ? 0 : 1;
+        return generateLevels(catalogue,
+                              [&](const LevelRecipe& recipe, size_t) { return only == 0 || recipe.world == only; })
+                   ? 0
+                   : 1;
     }
-    // Each job takes every jobs-th world; a level depends only on its recipe and seed, so the files are the same
-    // however the worlds are shared out.
+    // Each job takes every jobs-th level; a level depends only on its recipe and seed, so the files are the same
+    // however the levels are shared out.
     for (int job = 0; job < jobs; ++job) {
         if (fork() == 0) {
-            const bool whole = generateWorlds(catalogue, [&](int world) { return world % jobs == job; });
+            const bool whole = generateLevels(catalogue, [&](const LevelRecipe&, size_t index) {
+                return static_cast<int>(index % static_cast<size_t>(jobs)) == job;
+            });
             std::fflush(stdout);
             _exit(whole ? 0 : 1);
         }

@@ -10,7 +10,8 @@ bool LevelCatalogue::load(const std::string& root) {
     std::string plan;
     std::string drawings;
     std::string error;
-    if (!readTextFile(root + "/art/levels/worlds.txt", plan) || !readTextFile(root + "/art/levels/shapes.txt", drawings)) {
+    if (!readTextFile(root + "/art/levels/worlds.txt", plan) ||
+        !readTextFile(root + "/art/levels/shapes.txt", drawings)) {
         std::fprintf(stderr, "cannot read art/levels/worlds.txt and shapes.txt below %s\n", root.c_str());
         return false;
     }

@@ -44,14 +44,18 @@ std::string LevelDesign::text() const {
             out << '\n';
         }
     };
-    out << title << '\n' << boardType << '\n' << "0\n" << "0\n" << width << '\n' << height << '\n';
+    out << title << '\n'
+        << boardType << '\n'
+        << "0\n"
+        << "0\n"
+        << width << '\n'
+        << height << '\n';
     grid(tiles);
     out << "fields\n";
     grid(fields);
     out << regions.size() << '\n';
     for (const DesignRegion& region : regions) {
-        out << region.gravity << '\n'
-            << region.x0 << ' ' << region.x1 << ' ' << region.y0 << ' ' << region.y1 << '\n';
+        out << region.gravity << '\n' << region.x0 << ' ' << region.x1 << ' ' << region.y0 << ' ' << region.y1 << '\n';
     }
     if (refill) {
         out << "2\n2\n3\n" << movesLimit << '\n';
@@ -60,7 +64,10 @@ std::string LevelDesign::text() const {
     } else {
         out << "1\n0\n";
     }
-    out << (refill ? 1 : 0) << '\n' << (randomize ? 1 : 0) << '\n' << "0\n" << "0 0 0\n";
+    out << (refill ? 1 : 0) << '\n'
+        << (randomize ? 1 : 0) << '\n'
+        << "0\n"
+        << "0 0 0\n";
     if (!solution.empty()) {
         out << "\nsolution";
         for (const auto& [x, y] : solution) {
@@ -83,8 +90,7 @@ bool readSolution(const std::string& text, std::vector<std::pair<int, int>>& tap
             const size_t comma = word.find(',');
             int x = 0;
             int y = 0;
-            if (comma == std::string::npos ||
-                std::from_chars(word.data(), word.data() + comma, x).ec != std::errc() ||
+            if (comma == std::string::npos || std::from_chars(word.data(), word.data() + comma, x).ec != std::errc() ||
                 std::from_chars(word.data() + comma + 1, word.data() + word.size(), y).ec != std::errc()) {
                 return false;
             }

@@ -1,11 +1,10 @@
 #include "LevelGenerator.h"
 
 #include "LevelOutline.h"
+#include "ModelRandom.h"
 #include "Playground.h"
 #include "RandomPlay.h"
 #include "Solver.h"
-
-#include "model/Misc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +16,8 @@ namespace {
 
 constexpr int kPlays = 1000;
 constexpr int kQuickPlays = 150;
-constexpr int kTries = 80;
-constexpr int kSolverBudget = 40000;
+constexpr int kTries = 60;
+constexpr int kSolverBudget = 30000;
 /// A refill level must be won by this share of random plays, in per cent.
 constexpr double kRefillEase = 85;
 /// The ease of the hardest level allowed, in per cent.
@@ -33,7 +32,9 @@ double missOf(double ease, double aim) {
 std::string title(const LevelRecipe& recipe) {
     std::ostringstream out;
     out << "world " << recipe.world << " level " << recipe.number << ": "
-        << (recipe.shape != nullptr ? recipe.shape->name : recipe.outline == LevelRecipe::Outline::Holes ? "holes" : "plain");
+        << (recipe.shape != nullptr                         ? recipe.shape->name
+            : recipe.outline == LevelRecipe::Outline::Holes ? "holes"
+                                                            : "plain");
     return out.str();
 }
 
@@ -55,14 +56,14 @@ std::optional<GeneratedLevel> finishRefill(LevelDesign design, std::uint32_t see
     if (!open) {
         return std::nullopt;
     }
-    Misc::seedTwister(seed);
+    seedModelRandom(seed);
     const EaseMeasure free = playAtRandom(*open, kQuickPlays, seed);
     design.movesLimit = generousLimit(free.winMoves);
     if (free.faulty || design.movesLimit == 0) {
         return std::nullopt;
     }
     auto limited = Playground::load(design.text(), error);
-    Misc::seedTwister(seed);
+    seedModelRandom(seed);
     const EaseMeasure measure = playAtRandom(*limited, kPlays, seed);
     if (measure.faulty || measure.ease() < kRefillEase) {
         return std::nullopt;
@@ -75,9 +76,9 @@ std::optional<GeneratedLevel> finishRefill(LevelDesign design, std::uint32_t see
 std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe, std::uint32_t seed,
                                                        std::string& report) {
     std::mt19937 random(seed);
-    // Plain boards grow with the world; clustering makes a fill easier.
+    // Plain boards grow with the world; clustering makes a fill easier, and its opposite harder.
     int cells = std::clamp(16 + recipe.world * 6 + recipe.kinds * 4, 16, 120);
-    double cluster = recipe.refill ? 0.2 : 0.35;
+    double cluster = recipe.refill ? 0.2 : recipe.boardType >= 2 ? 0.0 : 0.35;
     std::optional<GeneratedLevel> best;
     int solved = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
@@ -105,11 +106,11 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe
             return std::nullopt;
         }
         const std::uint32_t playSeed = seed * 31 + static_cast<std::uint32_t>(attempt);
-        Misc::seedTwister(playSeed);
+        seedModelRandom(playSeed);
         const EaseMeasure quick = playAtRandom(*play, kQuickPlays, playSeed);
         const double quickMiss = missOf(quick.ease(), recipe.ease);
         if (!quick.faulty && quickMiss < 2.2) {
-            Misc::seedTwister(playSeed);
+            seedModelRandom(playSeed);
             const EaseMeasure full = playAtRandom(*play, kPlays, playSeed);
             const double miss = missOf(full.ease(), recipe.ease);
             if (!full.faulty && full.ease() >= kLeastEase && (!best || miss < best->miss)) {
@@ -126,8 +127,8 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe
         }
         // Steer toward the aim: more clustering (or a smaller board) makes a level easier.
         const double step = std::clamp(std::log(recipe.ease / std::max(quick.ease(), 0.1)), -1.5, 1.5);
-        cluster = std::clamp(cluster + 0.08 * step, 0.0, 0.9);
-        if (recipe.outline != LevelRecipe::Outline::Drawn && (cluster <= 0.0 || cluster >= 0.9)) {
+        cluster = std::clamp(cluster + 0.1 * step, -0.9, 0.9);
+        if (recipe.outline != LevelRecipe::Outline::Drawn && std::abs(cluster) >= 0.9) {
             cells = std::clamp(static_cast<int>(cells * (step > 0 ? 0.9 : 1.1)), 9, 130);
         }
     }

@@ -102,7 +102,9 @@ LevelDesign drawOutline(const LevelRecipe& recipe, int cells, std::mt19937& rand
     } else {
         const int columnsMost = maxColumns(recipe.boardType);
         const int rowsMost = maxRows(recipe.boardType);
-        const int w = std::clamp(static_cast<int>(std::lround(std::sqrt(cells * 0.8))), 3, columnsMost);
+        // Rectangles of many proportions, from tall and narrow to wide and low.
+        const double aspect = std::uniform_real_distribution<double>(0.5, 1.3)(random);
+        const int w = std::clamp(static_cast<int>(std::lround(std::sqrt(cells * aspect))), 3, columnsMost);
         const int h = std::clamp(static_cast<int>(std::lround(static_cast<double>(cells) / w)), 3, rowsMost);
         design.resize(w, h);
         std::fill(design.tiles.begin(), design.tiles.end(), 1);
@@ -150,9 +152,23 @@ void fillKinds(LevelDesign& design, int kinds, double cluster, std::mt19937& ran
                 }
             }
         }
-        const bool copy = !near.empty() && unit(random) < cluster;
-        design.fields[static_cast<size_t>(i)] =
-            copy ? near[std::uniform_int_distribution<size_t>(0, near.size() - 1)(random)] : anyKind(random);
+        int kind = anyKind(random);
+        if (!near.empty() && unit(random) < std::abs(cluster)) {
+            if (cluster > 0) {
+                kind = near[std::uniform_int_distribution<size_t>(0, near.size() - 1)(random)];
+            } else {
+                std::vector<int> others;
+                for (int other = 1; other <= kinds; ++other) {
+                    if (std::find(near.begin(), near.end(), other) == near.end()) {
+                        others.push_back(other);
+                    }
+                }
+                if (!others.empty()) {
+                    kind = others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(random)];
+                }
+            }
+        }
+        design.fields[static_cast<size_t>(i)] = kind;
     }
     // Every kind on two cells at least, taken from the most common one.
     for (int kind = 1; kind <= kinds; ++kind) {
@@ -170,8 +186,8 @@ void fillKinds(LevelDesign& design, int kinds, double cluster, std::mt19937& ran
                     cells.push_back(i);
                 }
             }
-            design.fields[static_cast<size_t>(cells[std::uniform_int_distribution<size_t>(0, cells.size() - 1)(random)])] =
-                kind;
+            design.fields[static_cast<size_t>(
+                cells[std::uniform_int_distribution<size_t>(0, cells.size() - 1)(random)])] = kind;
         }
     }
 }

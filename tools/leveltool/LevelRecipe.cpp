@@ -97,7 +97,8 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
                               std::find(world.easy.begin(), world.easy.end(), recipe.number) != world.easy.end();
             recipe.ease = targetEase(world, index, count, easy);
             const double along = count > 1 ? static_cast<double>(index) / (count - 1) : 0;
-            recipe.kinds = static_cast<int>(std::lround(world.kindsFirst + along * (world.kindsLast - world.kindsFirst)));
+            recipe.kinds =
+                static_cast<int>(std::lround(world.kindsFirst + along * (world.kindsLast - world.kindsFirst)));
             if (easy && recipe.kinds > 3) {
                 --recipe.kinds;
             }
@@ -105,8 +106,12 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
             if (introducedType >= 0) {
                 recipe.boardType = introducedType;
             } else {
+                // Mostly the type used least so far, so that every type gets its share; now and then any.
                 std::vector<int> least;
-                for (int type : types) {
+                if (chance(0.4)) {
+                    least.assign(types.begin(), types.end());
+                }
+                for (int type : least.empty() ? types : std::set<int>()) {
                     if (least.empty() || typeUse[type] < typeUse[least.front()]) {
                         least = {type};
                     } else if (typeUse[type] == typeUse[least.front()]) {
@@ -116,13 +121,20 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
                 recipe.boardType = least[std::uniform_int_distribution<size_t>(0, least.size() - 1)(random)];
             }
             ++typeUse[recipe.boardType];
+            // Six neighbours make larger groups: the staggered grids take a kind more.
+            if (recipe.boardType >= 2 && !easy) {
+                recipe.kinds = std::min(6, recipe.kinds + 1);
+            }
 
             recipe.refill = recipe.idea == "refill" || listedRefill;
-            recipe.stars = recipe.refill || recipe.idea == "stars" || (active.count("stars") && chance(0.2));
-            recipe.shuffle = !recipe.refill && (recipe.idea == "shuffle" || (active.count("shuffle") && chance(0.1)));
+            // A level that brings an idea in shows that idea alone.
+            const bool fresh = recipe.idea.empty();
+            recipe.stars = recipe.refill || recipe.idea == "stars" || (fresh && active.count("stars") && chance(0.16));
+            recipe.shuffle =
+                !recipe.refill && (recipe.idea == "shuffle" || (fresh && active.count("shuffle") && chance(0.09)));
             if (kGravities.count(recipe.idea)) {
                 recipe.gravity = recipe.idea;
-            } else if (recipe.idea.empty() && chance(0.4)) {
+            } else if (fresh && chance(0.4)) {
                 std::vector<std::string> pool;
                 for (const std::string& name : active) {
                     if (kGravities.count(name)) {
@@ -134,8 +146,8 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
                 }
             }
 
-            const bool drawn = recipe.idea == "shapes" || (recipe.idea != "holes" && active.count("shapes") && chance(0.55));
-            const bool holed = recipe.idea == "holes" || (active.count("holes") && chance(0.5));
+            const bool drawn = recipe.idea == "shapes" || (fresh && active.count("shapes") && chance(0.55));
+            const bool holed = recipe.idea == "holes" || (fresh && active.count("holes") && chance(0.5));
             recipe.outline = holed ? LevelRecipe::Outline::Holes : LevelRecipe::Outline::Plain;
             if (drawn && !recipe.tutorial) {
                 for (size_t tries = 0; tries < deck.size(); ++tries) {

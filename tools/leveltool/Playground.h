@@ -29,7 +29,7 @@ public:
     /// Null, with the reason in `error`, when the model refuses the text. Without `shuffle` a shuffled level keeps
     /// the layout of its file.
     [[nodiscard]] static std::unique_ptr<Playground> load(std::string_view text, std::string& error,
-                                                        bool shuffle = true);
+                                                          bool shuffle = true);
 
     /// Every group on the board, each once, in row order of the cell named for it.
     [[nodiscard]] const std::vector<Group>& groups();

@@ -31,8 +31,7 @@ bool checkShape(const Shape& shape, std::string& error) {
     const auto columnHasCell = [&](int x) {
         return std::any_of(shape.rows.begin(), shape.rows.end(), [x](const std::string& row) { return row[x] == '#'; });
     };
-    if (!rowHasCell(0) || !rowHasCell(shape.height() - 1) || !columnHasCell(0) ||
-        !columnHasCell(shape.width() - 1)) {
+    if (!rowHasCell(0) || !rowHasCell(shape.height() - 1) || !columnHasCell(0) || !columnHasCell(shape.width() - 1)) {
         return fail("a blank row or column at the edge");
     }
     return true;
@@ -70,7 +69,8 @@ bool ShapeBook::parse(std::string_view text, std::string& error) {
 }
 
 const Shape* ShapeBook::find(std::string_view name) const {
-    const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const Shape& shape) { return shape.name == name; });
+    const auto found =
+        std::find_if(shapes.begin(), shapes.end(), [&](const Shape& shape) { return shape.name == name; });
     return found == shapes.end() ? nullptr : &*found;
 }
 

@@ -39,9 +39,8 @@ bool Solver::search(Playground& play) {
     std::vector<Playground::Group> groups = play.groups();
     std::mt19937 random(order++);
     std::shuffle(groups.begin(), groups.end(), random);
-    std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
-        return (a.kind == common) < (b.kind == common);
-    });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [&](const auto& a, const auto& b) { return (a.kind == common) < (b.kind == common); });
     for (const Playground::Group& group : groups) {
         play.tap(group.x, group.y);
         taps.emplace_back(group.x, group.y);

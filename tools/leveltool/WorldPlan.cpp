@@ -55,7 +55,8 @@ bool readLine(const std::vector<std::string>& words, WorldPlan& world) {
     if (key == "new" && words.size() >= 3) {
         PlanIdea idea;
         idea.name = words[2];
-        if (!toInt(words[1], idea.level) || (idea.name == "type" && (words.size() != 4 || !toInt(words[3], idea.boardType)))) {
+        if (!toInt(words[1], idea.level) ||
+            (idea.name == "type" && (words.size() != 4 || !toInt(words[3], idea.boardType)))) {
             return false;
         }
         world.ideas.push_back(idea);
