@@ -41,6 +41,12 @@ bool generateLevels(const LevelCatalogue& catalogue, Pick pick) {
             }
             level = LevelGenerator().generate(eased, seed + 7919U * static_cast<std::uint32_t>(relief), report);
         }
+        if (level) {
+            // The title line is not read by the game; it tells a reader what the level is and how it plays.
+            char ease[32];
+            std::snprintf(ease, sizeof ease, ", ease %.1f", level->ease);
+            level->design.title += ease;
+        }
         const std::string path = LevelCatalogue::levelPath(".", recipe);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         if (!level || !writeTextFile(path, level->design.text())) {

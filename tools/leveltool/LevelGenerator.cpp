@@ -1,10 +1,10 @@
 #include "LevelGenerator.h"
 
 #include "LevelOutline.h"
-#include "ModelRandom.h"
 #include "Playground.h"
 #include "RandomPlay.h"
 #include "Solver.h"
+#include "model/Misc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,8 @@ namespace {
 constexpr int kPlays = 1000;
 constexpr int kQuickPlays = 150;
 constexpr int kTries = 60;
-constexpr int kSolverBudget = 30000;
+constexpr int kSolverBudget = 6000;
+constexpr std::uint32_t kSolverRuns = 5;
 /// A refill level must be won by this share of random plays, in per cent.
 constexpr double kRefillEase = 85;
 /// The ease of the hardest level allowed, in per cent.
@@ -56,14 +57,14 @@ std::optional<GeneratedLevel> finishRefill(LevelDesign design, std::uint32_t see
     if (!open) {
         return std::nullopt;
     }
-    seedModelRandom(seed);
+    Misc::seedTwister(seed);
     const EaseMeasure free = playAtRandom(*open, kQuickPlays, seed);
     design.movesLimit = generousLimit(free.winMoves);
     if (free.faulty || design.movesLimit == 0) {
         return std::nullopt;
     }
     auto limited = Playground::load(design.text(), error);
-    seedModelRandom(seed);
+    Misc::seedTwister(seed);
     const EaseMeasure measure = playAtRandom(*limited, kPlays, seed);
     if (measure.faulty || measure.ease() < kRefillEase) {
         return std::nullopt;
@@ -106,16 +107,22 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe
             return std::nullopt;
         }
         const std::uint32_t playSeed = seed * 31 + static_cast<std::uint32_t>(attempt);
-        seedModelRandom(playSeed);
+        Misc::seedTwister(playSeed);
         const EaseMeasure quick = playAtRandom(*play, kQuickPlays, playSeed);
         const double quickMiss = missOf(quick.ease(), recipe.ease);
         if (!quick.faulty && quickMiss < 2.2) {
-            seedModelRandom(playSeed);
+            Misc::seedTwister(playSeed);
             const EaseMeasure full = playAtRandom(*play, kPlays, playSeed);
             const double miss = missOf(full.ease(), recipe.ease);
-            if (!full.faulty && full.ease() >= kLeastEase && (!best || miss < best->miss)) {
+            const double least = std::max(kLeastEase, recipe.leastEase);
+            if (!full.faulty && full.ease() >= least && (!best || miss < best->miss)) {
                 auto unshuffled = Playground::load(design.text(), error, false);
-                if (auto taps = Solver(kSolverBudget).solve(*unshuffled, playSeed)) {
+                // A few short searches in different orders find a way more often than one long one.
+                std::optional<std::vector<std::pair<int, int>>> taps;
+                for (std::uint32_t order = 0; !taps && order < kSolverRuns; ++order) {
+                    taps = Solver(kSolverBudget).solve(*unshuffled, playSeed + order * 104729U);
+                }
+                if (taps) {
                     ++solved;
                     design.solution = *taps;
                     best = GeneratedLevel{design, full.ease(), miss};
@@ -129,7 +136,7 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe
         const double step = std::clamp(std::log(recipe.ease / std::max(quick.ease(), 0.1)), -1.5, 1.5);
         cluster = std::clamp(cluster + 0.1 * step, -0.9, 0.9);
         if (recipe.outline != LevelRecipe::Outline::Drawn && std::abs(cluster) >= 0.9) {
-            cells = std::clamp(static_cast<int>(cells * (step > 0 ? 0.9 : 1.1)), 9, 130);
+            cells = std::clamp(static_cast<int>(cells * (step > 0 ? 0.9 : 1.1)), 24, 130);
         }
     }
     std::ostringstream out;

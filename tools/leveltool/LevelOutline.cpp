@@ -142,7 +142,7 @@ void fillKinds(LevelDesign& design, int kinds, double cluster, std::mt19937& ran
         const int x = i % design.width;
         const int y = i / design.width;
         std::vector<int> near;
-        for (const auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
             const int nx = x + dx;
             const int ny = y + dy;
             if (nx >= 0 && nx < design.width && ny >= 0 && ny < design.height) {

@@ -29,10 +29,30 @@ double targetEase(const WorldPlan& world, int index, int count, bool easy) {
     if (easy) {
         ease = std::max(ease, std::min(75.0, world.ease * 3));
     }
-    if (world.id == 1 && index < 7) {
-        ease = std::max(ease, 80.0);
-    }
     return std::clamp(ease, 1.0, 90.0);
+}
+
+// Scales a world's aims so that their median is the world's, keeping the very first levels of the game easy.
+void centreAims(std::vector<LevelRecipe>& recipes, size_t first, const WorldPlan& world) {
+    std::vector<double> aims;
+    for (size_t i = first; i < recipes.size(); ++i) {
+        if (!recipes[i].tutorial) {
+            aims.push_back(recipes[i].ease);
+        }
+    }
+    if (aims.empty()) {
+        return;
+    }
+    std::nth_element(aims.begin(), aims.begin() + static_cast<std::ptrdiff_t>(aims.size() / 2), aims.end());
+    const double scale = world.ease / aims[aims.size() / 2];
+    for (size_t i = first; i < recipes.size(); ++i) {
+        LevelRecipe& recipe = recipes[i];
+        recipe.ease = std::clamp(recipe.ease * scale, 1.0, 90.0);
+        if (world.id == 1 && recipe.number <= 7) {
+            recipe.ease = std::max(recipe.ease, 85.0);
+            recipe.leastEase = 70;
+        }
+    }
 }
 
 } // namespace
@@ -68,6 +88,7 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
     std::string lastShape;
     for (const WorldPlan& world : worlds) {
         types.insert(world.boardTypes.begin(), world.boardTypes.end());
+        const size_t first = recipes.size();
         std::vector<const Shape*> deck = shapes.at(world.location);
         std::shuffle(deck.begin(), deck.end(), random);
         size_t dealt = 0;
@@ -164,6 +185,7 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
             lastShape = recipe.shape != nullptr ? recipe.shape->name : std::string();
             recipes.push_back(recipe);
         }
+        centreAims(recipes, first, world);
     }
     return recipes;
 }

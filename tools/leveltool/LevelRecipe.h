@@ -29,8 +29,9 @@ struct LevelRecipe {
     bool stars = false;
     bool shuffle = false;
     bool refill = false;
-    /// The share of random plays it should win, in per cent.
+    /// The share of random plays it should win, in per cent, and the least share it may have.
     double ease = 50;
+    double leastEase = 0.6;
     /// The idea this level brings in, empty for none.
     std::string idea;
 };

@@ -1,9 +1,9 @@
 #include "LevelCatalogue.h"
 #include "LevelCommands.h"
-#include "ModelRandom.h"
 #include "Playground.h"
 #include "RandomPlay.h"
 #include "TextLines.h"
+#include "model/Misc.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,7 +67,7 @@ int runReport(const std::vector<std::string>& args) {
         std::string ease = "tutorial";
         if (!recipe.tutorial) {
             const auto seed = static_cast<std::uint32_t>(recipe.world * 1000 + recipe.number);
-            seedModelRandom(seed);
+            Misc::seedTwister(seed);
             const double share = playAtRandom(*play, plays, seed).ease();
             byWorld[recipe.world].push_back(share);
             char figure[16];
