@@ -5,8 +5,9 @@
 
 Every picture first has the colour of its visible edge spread into its fully transparent pixels, so that filtering
 never pulls in black from the transparent surroundings (textures are straight alpha). Frames of a sheet are packed
-in shelves with EXTRUDE pixels of each frame's edge copied around it and GAP transparent pixels more between
-neighbours; the sheet's property list names each frame by the path the game asks for.
+on a skyline, each padded with EXTRUDE pixels that copy its edge, so that filtering at a frame's border never reaches
+its neighbour (GAP adds transparent pixels between paddings, should mipmaps ever ask for more); the sheet's property
+list names each frame by the path the game asks for.
 """
 
 import os
@@ -17,7 +18,7 @@ from PIL import Image
 
 DENSITY = 2
 EXTRUDE = 2
-GAP = 2
+GAP = 0
 MAX_SIDE = 4096
 
 
@@ -64,33 +65,55 @@ def extruded(image):
     return Image.fromarray(np.pad(a, ((EXTRUDE, EXTRUDE), (EXTRUDE, EXTRUDE), (0, 0)), mode="edge"), "RGBA")
 
 
-def shelf_pack(sizes, width):
-    """Places boxes (w, h) tallest first in rows; answers the positions and the height used."""
+def skyline_pack(sizes, width):
+    """Places boxes (w, h), tallest first, each where its top lies lowest on the skyline of those placed before it;
+    answers the positions and the height used."""
     order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0]))
-    shelves = []  # [y, height, x used]
+    skyline = [(0, 0, width)]  # segments (x, y, w), left to right
     places = [None] * len(sizes)
-    height = 0
     for i in order:
         w, h = sizes[i]
         if w > width:
             return None, None
-        for shelf in shelves:
-            if shelf[2] + w <= width and h <= shelf[1]:
-                places[i] = (shelf[2], shelf[0])
-                shelf[2] += w
+        best = None
+        for j, (x, _, _) in enumerate(skyline):
+            if x + w > width:
                 break
-        else:
-            shelves.append([height, h, w])
-            places[i] = (0, height)
-            height += h
-    return places, height
+            top, k, covered = 0, j, 0
+            while covered < w:
+                top = max(top, skyline[k][1])
+                covered += skyline[k][2] - (x - skyline[k][0] if k == j else 0)
+                k += 1
+            if best is None or top + h < best[0] or (top + h == best[0] and x < best[1]):
+                best = (top + h, x, top)
+        bottom, x, y = best
+        places[i] = (x, y)
+        new = []
+        for sx, sy, sw in skyline:
+            if sx + sw <= x or sx >= x + w:
+                new.append((sx, sy, sw))
+                continue
+            if sx < x:
+                new.append((sx, sy, x - sx))
+            if sx + sw > x + w:
+                new.append((x + w, sy, sx + sw - (x + w)))
+        new.append((x, bottom, w))
+        new.sort()
+        merged = []
+        for seg in new:
+            if merged and merged[-1][1] == seg[1] and merged[-1][0] + merged[-1][2] == seg[0]:
+                merged[-1] = (merged[-1][0], seg[1], merged[-1][2] + seg[2])
+            else:
+                merged.append(seg)
+        skyline = merged
+    return places, max(y + sizes[i][1] for i, (_, y) in enumerate(places))
 
 
 def pack(images, name):
     slot = [(im.width + 2 * EXTRUDE + GAP, im.height + 2 * EXTRUDE + GAP) for im in images]
     best = None
-    for width in (512, 1024, 2048, 4096):
-        places, height = shelf_pack(slot, width)
+    for width in range(256, MAX_SIDE + 1, 128):
+        places, height = skyline_pack(slot, width)
         if places is None or height > MAX_SIDE:
             continue
         used = max(x + s[0] for (x, _), s in zip(places, slot))

@@ -32,6 +32,11 @@ def cloud(w, h, tint="#ffffff"):
             f'Q{w * .75} {h * .05} {w * .82} {h * .45}Q{w * .98} {h * .45} {w * .92} {h * .8}Z"/></g>')
 
 
+def shade_of(colour, f):
+    r, g_, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return f"#{int(r * f):02x}{int(g_ * f):02x}{int(b * f):02x}"
+
+
 def water(w, h, top, bottom):
     return (f'<linearGradient id="wat" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
             f'<stop offset="1" stop-color="{bottom}"/></linearGradient><rect width="{w}" height="{h}" fill="url(#wat)"/>'
@@ -102,6 +107,8 @@ def location_picture(name, w, h):
     if pic == "bkg_2":
         base = {1: ("#e3c893", 0.35), 2: ("#8fb870", 0.2), 3: ("#c98a52", 0.3), 5: ("#78b8c0", 0.15), 6: ("#5a7088", 0.25)}[loc]
         body = hills(w, h, h * base[1], base[0], 16, loc)
+        body += hills(w, h, h * base[1] + 70, shade_of(base[0], 0.88), 12, loc + 1)
+        body += hills(w, h, h * base[1] + 170, shade_of(base[0], 0.76), 10, loc + 2)
         if loc == 1:
             body += "".join(g(f'<path d="M0 0Q4-30 2-60" fill="none" stroke="#6b4420" stroke-width="6"/><path d="M2-60Q-20-66-34-50M2-60Q22-70 36-54M2-60Q-10-80-24-82M2-60Q14-82 30-82" fill="none" stroke="#4d7a3a" stroke-width="8" stroke-linecap="round"/>', f"translate({x} {h * 0.5})") for x in (80, 140, 380))
         if loc == 3:
@@ -120,7 +127,7 @@ PENGUIN = {
              f'<ellipse cx="52" cy="48" rx="24" ry="20" fill="#fbf7ee"/><circle cx="44" cy="40" r="6" fill="{INK}"/>'
              f'<circle cx="62" cy="40" r="6" fill="{INK}"/><circle cx="42" cy="38" r="2" fill="#fff"/><circle cx="60" cy="38" r="2" fill="#fff"/>'),
     "beak": (40, 24, lambda w, h: f'<path d="M4 6Q20 2 36 12 20 22 4 18Z" fill="#f28c1c" {ink(3)}/>'),
-    "wing": (40, 90, lambda w, h: f'<path d="M20 6Q36 20 34 60 30 82 14 86 6 60 8 20Z" fill="#2a2f3a" {ink(4)}/>'),
+    "wing": (40, 90, lambda w, h: f'<path d="M18 8Q34 22 32 58 28 80 14 84 8 60 10 22Z" fill="#2a2f3a" {ink(4)}/>'),
     "foot": (50, 24, lambda w, h: f'<path d="M4 18Q6 4 22 4 40 4 46 18Z" fill="#f28c1c" {ink(3)}/>'),
 }
 

@@ -345,21 +345,22 @@ def drinking_horn():
 
 
 def dragon_prow():
-    d = ("M-30 56Q-44 20-28-6-12-30-24-46-16-58 6-56 30-54 40-40 50-30 56-24 50-16 34-20 22-22 18-12 20 0"
-         "Q12 20 4 56Z")
-    body = outlined(d, 3)
-    body += f'<path d="M-18-50-34-62-22-40Z" fill="{shade(3, 3)}" {ink(4)}/>'
-    body += f'<circle cx="12" cy="-40" r="5" fill="#ffe36b" {ink(3)}/>'
-    body += f'<path d="M36-26Q30-22 24-24" stroke="{INK}" stroke-width="3" fill="none"/>'
-    body += f'<path d="M-24 20Q-14 24-8 16M-20 40Q-10 44-4 36M-14 0Q-6 2-2-6" fill="none" stroke="{shade(3, 3)}" stroke-width="4" stroke-linecap="round"/>'
-    return body + shine("M-30 20Q-30 0-18-14", 5)
+    spikes = "M-44 24-58 16-46 8ZM-42 0-56-12-40-16ZM-30-22-40-38-22-36ZM-12-38-16-56 0-46Z"
+    body = f'<path d="{spikes}" fill="{shade(3, 3)}" {ink(4)}/>'
+    d = ("M-34 56Q-54 10-30-18-14-40 4-48L30-50 56-36 54-26H30L48-14 44-6 18-10Q4 0 6 20 8 40 2 56Z")
+    body += outlined(d, 3)
+    body += f'<path d="M4-48-10-62 2-52Z" fill="{shade(3, 0)}" {ink(4)}/>'
+    body += f'<path d="M30-26H52" stroke="{INK}" stroke-width="3"/>'
+    body += f'<circle cx="16" cy="-38" r="5.5" fill="#ffe36b" {ink(3)}/><circle cx="48" cy="-38" r="2" fill="{INK}"/>'
+    body += f'<path d="M-22 24Q-12 28-6 20M-18 42Q-8 46-2 38M-12 4Q-4 6 0-2" fill="none" stroke="{shade(3, 3)}" stroke-width="4" stroke-linecap="round"/>'
+    return body + shine("M-36 20Q-36 0-22-16", 5)
 
 
 def axe():
-    body = f'<path d="M-34 56 16-46" {ink(20)}/><path d="M-34 56 16-46" stroke="#c98d4e" stroke-width="10" stroke-linecap="round"/>'
-    body += outlined("M0-44 16-36Q28-54 42-58 62-28 52 14 42-2 26 2L8-10Z", 4)
-    body += f'<path d="M42-52Q56-28 50 4" fill="none" stroke="#e0f0ff" stroke-width="6" stroke-linecap="round"/>'
-    body += f'<path d="M-2-48 20-36 12-20-8-32Z" fill="{shade(4, 3)}" {ink(4)}/>'
+    body = f'<path d="M-36 58 14-44" {ink(22)}/><path d="M-36 58 14-44" stroke="#c98d4e" stroke-width="12" stroke-linecap="round"/>'
+    body += outlined("M-4-48 14-40Q26-60 44-62 68-30 56 18 44 0 26 4L6-12Z", 4)
+    body += f'<path d="M44-54Q60-28 54 8" fill="none" stroke="#e0f0ff" stroke-width="6" stroke-linecap="round"/>'
+    body += f'<path d="M-6-50 18-38 10-20-12-34Z" fill="{shade(4, 3)}" {ink(4)}/>'
     return body
 
 
