@@ -335,12 +335,12 @@ def round_shield():
 
 
 def drinking_horn():
-    d = "M-56-38Q-50-50-38-44 -30 4 6 24 34 36 52 22 56 40 40 50 6 62-26 34-52-4-56-38Z"
+    d = "M-58-34Q-52-54-30-48-26-4 8 16 34 28 50 12 60 38 40 52 4 66-32 36-54 0-58-34Z"
     body = outlined(d, 2)
     body += f'<path d="M-44-34Q-34-40-28-34" stroke="#fff5d0" stroke-width="6" fill="none" stroke-linecap="round"/>'
-    body += f'<path d="M-50-20 -34-24M-34 14-20 4M2 34 8 20" stroke="#ffe6a0" stroke-width="9" stroke-linecap="round"/>'
-    body += f'<path d="M-50-20 -34-24M-34 14-20 4M2 34 8 20" stroke="#8f5f1c" stroke-width="3" stroke-linecap="round"/>'
-    body += f'<ellipse cx="-47" cy="-41" rx="11" ry="6" transform="rotate(-30 -47 -41)" fill="{shade(2, 3)}" {ink(4)}/>'
+    body += f'<path d="M-54-16 -30-24M-36 18-18 4M2 38 10 18" stroke="#ffe6a0" stroke-width="9" stroke-linecap="round"/>'
+    body += f'<path d="M-54-16 -30-24M-36 18-18 4M2 38 10 18" stroke="#8f5f1c" stroke-width="3" stroke-linecap="round"/>'
+    body += f'<ellipse cx="-44" cy="-42" rx="15" ry="7" transform="rotate(-25 -44 -42)" fill="{shade(2, 3)}" {ink(4)}/>'
     return body
 
 
