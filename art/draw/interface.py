@@ -146,7 +146,13 @@ def top_panel(w, h, play):
     for x in range(20, int(w), 40):
         body += f'<circle cx="{x}" cy="{h - 7.5}" r="2.2" fill="{INK}" opacity=".7"/>'
     if not play:
-        body += f'<path d="M150 {h * 0.5}H330" stroke="#2e170a" stroke-width="34" stroke-linecap="round" opacity=".35"/>'
+        # the plaque that carries the title
+        x0, x1, y0, y1 = 118, w - 118, 14, h - 30
+        body += f'<rect x="{x0}" y="{y0 + 3}" width="{x1 - x0}" height="{y1 - y0}" rx="14" fill="#000" opacity=".35" filter="url(#blur4)"/>'
+        body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="14" fill="#2a160b" stroke="url(#brass)" stroke-width="3"/>'
+        body += f'<rect x="{x0 + 6}" y="{y0 + 5}" width="{x1 - x0 - 12}" height="{(y1 - y0) * 0.35:.1f}" rx="9" fill="#fff" opacity=".05"/>'
+        for x in (x0 + 12, x1 - 12):
+            body += f'<circle cx="{x}" cy="{(y0 + y1) / 2}" r="4" fill="url(#brass)" {ink(1.5)}/>'
     return body
 
 
