@@ -110,5 +110,23 @@ TEST(Engine, MinimisingPausesAndClosingEndsInGoodOrder) {
     EXPECT_EQ(heard, "paused;resumed;quitting;");
 }
 
+TEST(Engine, TimersRunAtTheirIntervalsAndMayStopThemselves) {
+    Stage stage({480, 854}, {.language = "pl"});
+    EXPECT_EQ(stage.engine->getLanguage(), "pl");
+    const Ptr<Node> node = create<Node>();
+    std::string calls;
+    node->schedule("tick", 0.25f, [&](float) { calls += 't'; });
+    node->scheduleOnce("once", 0.6f, [&](float) {
+        calls += 'o';
+        node->unschedule("tick");
+    });
+    stage.play(1);
+    EXPECT_EQ(calls, "");
+
+    stage.scene().addChild(node);
+    stage.play(1);
+    EXPECT_EQ(calls, "tto");
+}
+
 } // namespace
 } // namespace trove
