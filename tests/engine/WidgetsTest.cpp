@@ -124,6 +124,26 @@ TEST(ScrollView, AFlickCoastsAndTheWheelScrolls) {
     EXPECT_EQ(fixture.scroller->getInnerPosition().y, -520);
 }
 
+TEST(ListView, StacksItsItemsFromTheTopDown) {
+    Stage stage;
+    auto* list = create<ListView>();
+    list->setContentSize({200, 100});
+    list->setItemsMargin(10);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = create<Layout>();
+        item->setContentSize({200, 50});
+        list->pushBackItem(item);
+    }
+    stage.scene().addChild(list);
+
+    EXPECT_EQ(list->getInnerContainer()->getContentSize(), (Size{200, 170}));
+    EXPECT_EQ(list->getInnerPosition(), Vec2(0, -70));
+    const auto& items = list->getInnerContainer()->getChildren();
+    EXPECT_EQ(items[0]->getPosition(), Vec2(0, 120));
+    EXPECT_EQ(items[1]->getPosition(), Vec2(0, 60));
+    EXPECT_EQ(items[2]->getPosition(), Vec2(0, 0));
+}
+
 TEST(PageView, SnapsTheNearestPageOrTheNextAfterAFlick) {
     Stage stage;
     auto* pages = create<PageView>();
