@@ -172,5 +172,30 @@ TEST(PageView, SnapsTheNearestPageOrTheNextAfterAFlick) {
     EXPECT_EQ(pages->getInnerPosition().x, -800);
 }
 
+TEST(PageView, CentresPagesThatKeepTheirOwnSize) {
+    Stage stage;
+    auto* pages = create<PageView>();
+    pages->setContentSize({480, 300});
+    pages->setKeepsPageSize(true);
+    pages->setPageMargin(20);
+    for (int i = 0; i < 3; ++i) {
+        auto* page = create<Layout>();
+        page->setContentSize({288, 200});
+        pages->addPage(page);
+    }
+    stage.scene().addChild(pages);
+    stage.frame();
+    // The first page's centre, 144, is at the view's, 240.
+    EXPECT_EQ(pages->getInnerPosition().x, 96);
+    EXPECT_EQ(pages->getPage(1)->getPosition(), Vec2(308, 50));
+
+    drag(stage, {300, 100}, {120, 100}, 30);
+    stage.play(0.5);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
+    EXPECT_EQ(pages->getInnerPosition().x, 240 - (308 + 144));
+    pages->scrollToPage(2, 0);
+    EXPECT_EQ(pages->getInnerPosition().x, 240 - (616 + 144));
+}
+
 } // namespace
 } // namespace trove
