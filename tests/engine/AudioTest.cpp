@@ -1,0 +1,110 @@
+#include "engine/audio/Audio.h"
+
+#include "platform/Files.h"
+#include "support/engine/Stage.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace trove {
+namespace {
+
+/// A second of a quiet tone, as a WAV file.
+std::string toneWav() {
+    constexpr std::uint32_t rate = 22050;
+    std::vector<std::int16_t> samples(rate);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>((i / 25) % 2 ? 3000 : -3000);
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+    bytes += "RIFF";
+    put(36 + dataSize, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(dataSize, 4);
+    bytes.append(reinterpret_cast<const char*>(samples.data()), dataSize);
+    return bytes;
+}
+
+TEST(Audio, PlaysLoopsPausesAndStopsByIdWithOrWithoutADevice) {
+    for (const char* driver : {"dummy", "none"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        Stage stage;
+        stage.putAsset("audio/tone.wav", toneWav());
+        Audio& audio = stage.engine->getAudio();
+        EXPECT_EQ(audio.hasDevice(), std::string(driver) == "dummy");
+
+        EXPECT_TRUE(audio.preload("audio/tone.wav"));
+        const int loop = audio.play("audio/tone.wav", true, 0.5f);
+        ASSERT_NE(loop, Audio::kNoSound);
+        EXPECT_TRUE(audio.isPlaying(loop));
+        audio.pause(loop);
+        EXPECT_FALSE(audio.isPlaying(loop));
+        audio.resume(loop);
+        EXPECT_TRUE(audio.isPlaying(loop));
+        audio.stop(loop);
+        EXPECT_FALSE(audio.isPlaying(loop));
+
+        EXPECT_EQ(audio.play("audio/missing.ogg"), Audio::kNoSound);
+        EXPECT_NE(stage.errors.back().find("audio/missing.ogg"), std::string::npos) << driver;
+        // The app's pause brings back only what it paused.
+        audio.playMusic("audio/tone.wav");
+        const int held = audio.play("audio/tone.wav", true);
+        const int playing = audio.play("audio/tone.wav", true);
+        audio.pause(held);
+        stage.engine->pause();
+        EXPECT_FALSE(audio.isMusicPlaying());
+        EXPECT_FALSE(audio.isPlaying(playing));
+        stage.engine->resume();
+        EXPECT_TRUE(audio.isMusicPlaying());
+        EXPECT_TRUE(audio.isPlaying(playing));
+        EXPECT_FALSE(audio.isPlaying(held));
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(Audio, TheMixOfWhatPlaysReachesTheDevice) {
+    const std::string capture =
+        std::filesystem::temp_directory_path() / ("tumbletrove-mix-" + std::to_string(getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    std::optional<std::string> mix;
+    {
+        Stage stage;
+        stage.putAsset("audio/tone.wav", toneWav());
+        ASSERT_TRUE(stage.engine->getAudio().hasDevice());
+        stage.engine->getAudio().play("audio/tone.wav", true);
+        // The disk device takes the mix at the pace of real sound.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        mix = Files::read(capture);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::remove(capture);
+
+    ASSERT_TRUE(mix);
+    EXPECT_GT(mix->size(), 1000u);
+    EXPECT_NE(mix->find_first_not_of('\0'), std::string::npos);
+}
+
+} // namespace
+} // namespace trove
