@@ -1,10 +1,8 @@
-#include "ui/Bubble.h"
+#include "ui/bubbles/Bubble.h"
 
-#include "engine/actions/Actions.h"
-#include "engine/scene/Layers.h"
 #include "support/engine/Stage.h"
-#include "ui/CustomDrawNode.h"
-#include "ui/ScaledScrollView.h"
+#include "ui/bubbles/BubbleMenuItem.h"
+#include "ui/bubbles/ScaledScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +59,30 @@ TEST(Bubble, DriftsAndRocksWithinItsBoundsAndComesBack) {
     EXPECT_EQ(bubble->getNumberOfRunningActions(), 1u) << "one cycle follows another";
 }
 
+TEST(BubbleMenuItem, IsHitInItsCircleAndBrightensWhileSelected) {
+    Stage stage;
+    stage.putPicture("bubble.png", {80, 80}, 0x80c0ffff);
+    stage.putPicture("shine.png", {20, 20}, 0xffffffff);
+    int fired = 0;
+    auto* item = create<BubbleMenuItem>(create<Sprite>("bubble.png"), nullptr, 18, [&](MenuItem&) { ++fired; });
+    item->setPosition(240, 400);
+    item->addReflection(create<Sprite>("shine.png"), 5, -5, 1, 20);
+    item->setMovement(2, 4, 4);
+    auto* menu = create<CustomMenu>(std::vector<MenuItem*>{item});
+    stage.scene().addChild(menu);
+    EXPECT_EQ(item->getMotion().getReflection()->getPosition(), Vec2(25, 15));
+    stage.frame();
+
+    const Touch corner{.location = {223, 383}};
+    EXPECT_EQ(menu->getCustomShapeItemForTouch(corner), nullptr);
+    stage.engine->injectTouch(TouchPhase::Began, {240, 400});
+    EXPECT_TRUE(item->isSelected());
+    EXPECT_NE(static_cast<Sprite*>(item->getNormalImage())->getProgramState(), nullptr);
+    stage.engine->injectTouch(TouchPhase::Ended, {240, 400});
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(static_cast<Sprite*>(item->getNormalImage())->getProgramState(), nullptr);
+}
+
 TEST(ScaledScrollView, ListensFirstWhileInTheSceneButClaimsNoTouch) {
     Stage stage;
     auto* view = create<ScaledScrollView>();
@@ -80,25 +102,6 @@ TEST(ScaledScrollView, ListensFirstWhileInTheSceneButClaimsNoTouch) {
 
     view->removeFromParent();
     EXPECT_EQ(view->getTouchListener(), nullptr);
-}
-
-TEST(CustomDrawNode, ItsOpacityFadesTheShapesItHolds) {
-    Stage stage;
-    stage.scene().addChild(create<LayerColor>(Rgb{255, 255, 255}));
-    auto* overlay = create<CustomDrawNode>();
-    overlay->drawSolidRect({0, 0}, {480, 854}, {0, 0, 0, 1});
-    stage.scene().addChild(overlay);
-    stage.frame();
-    EXPECT_EQ(stage.colorAt({240, 427}), (std::array<int, 3>{0, 0, 0}));
-
-    overlay->setOpacity(128);
-    stage.frame();
-    const auto half = stage.colorAt({240, 427});
-    EXPECT_NEAR(half[0], 127, 1) << "the rectangle draws with alpha 128";
-
-    overlay->runAction(fadeTo(0.3f, 0));
-    stage.play(0.3);
-    EXPECT_EQ(stage.colorAt({240, 427}), (std::array<int, 3>{255, 255, 255}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
-#include "ui/BubbleMotion.h"
+#include "ui/bubbles/BubbleMotion.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "ui/BubbleMotion.h"
+#include "ui/bubbles/BubbleMotion.h"
 
 #include "engine/actions/Actions.h"
 #include "model/Misc.h"

@@ -1,4 +1,4 @@
-#include "ui/Bubble.h"
+#include "ui/bubbles/Bubble.h"
 
 #include "engine/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ViewDirector.h"
+#include "ui/views/ViewDirector.h"
 
 #include "platform/Log.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ViewLayer.h"
+#include "ui/views/ViewLayer.h"
 
 #include "engine/actions/Actions.h"
 

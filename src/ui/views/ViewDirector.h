@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "ui/ViewLayer.h"
-#include "ui/ViewLayerListener.h"
+#include "ui/views/ViewLayer.h"
+#include "ui/views/ViewLayerListener.h"
 
 #include <deque>
 #include <vector>

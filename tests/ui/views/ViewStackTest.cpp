@@ -1,7 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "platform/Clock.h"
 #include "support/engine/Stage.h"
-#include "ui/ViewDirector.h"
+#include "ui/views/ViewDirector.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
-#include "ui/ViewLayerListener.h"
+#include "ui/views/ViewLayerListener.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ui/ScaledScrollView.h"
+#include "ui/bubbles/ScaledScrollView.h"
 
 #include "engine/Engine.h"
 
