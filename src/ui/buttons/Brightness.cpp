@@ -1,7 +1,6 @@
 #include "ui/buttons/Brightness.h"
 
 #include "engine/render/ProgramState.h"
-#include "engine/widgets/Menu.h"
 
 namespace trove {
 
