@@ -124,6 +124,26 @@ TEST(ScrollView, AFlickCoastsAndTheWheelScrolls) {
     EXPECT_EQ(fixture.scroller->getInnerPosition().y, -520);
 }
 
+TEST(ListView, StacksItsItemsFromTheTopDown) {
+    Stage stage;
+    auto* list = create<ListView>();
+    list->setContentSize({200, 100});
+    list->setItemsMargin(10);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = create<Layout>();
+        item->setContentSize({200, 50});
+        list->pushBackItem(item);
+    }
+    stage.scene().addChild(list);
+
+    EXPECT_EQ(list->getInnerContainer()->getContentSize(), (Size{200, 170}));
+    EXPECT_EQ(list->getInnerPosition(), Vec2(0, -70));
+    const auto& items = list->getInnerContainer()->getChildren();
+    EXPECT_EQ(items[0]->getPosition(), Vec2(0, 120));
+    EXPECT_EQ(items[1]->getPosition(), Vec2(0, 60));
+    EXPECT_EQ(items[2]->getPosition(), Vec2(0, 0));
+}
+
 TEST(PageView, SnapsTheNearestPageOrTheNextAfterAFlick) {
     Stage stage;
     auto* pages = create<PageView>();
@@ -150,6 +170,31 @@ TEST(PageView, SnapsTheNearestPageOrTheNextAfterAFlick) {
     stage.play(0.5);
     EXPECT_EQ(pages->getCurrentPageIndex(), 2u);
     EXPECT_EQ(pages->getInnerPosition().x, -800);
+}
+
+TEST(PageView, CentresPagesThatKeepTheirOwnSize) {
+    Stage stage;
+    auto* pages = create<PageView>();
+    pages->setContentSize({480, 300});
+    pages->setKeepsPageSize(true);
+    pages->setPageMargin(20);
+    for (int i = 0; i < 3; ++i) {
+        auto* page = create<Layout>();
+        page->setContentSize({288, 200});
+        pages->addPage(page);
+    }
+    stage.scene().addChild(pages);
+    stage.frame();
+    // The first page's centre, 144, is at the view's, 240.
+    EXPECT_EQ(pages->getInnerPosition().x, 96);
+    EXPECT_EQ(pages->getPage(1)->getPosition(), Vec2(308, 50));
+
+    drag(stage, {300, 100}, {120, 100}, 30);
+    stage.play(0.5);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
+    EXPECT_EQ(pages->getInnerPosition().x, 240 - (308 + 144));
+    pages->scrollToPage(2, 0);
+    EXPECT_EQ(pages->getInnerPosition().x, 240 - (616 + 144));
 }
 
 } // namespace

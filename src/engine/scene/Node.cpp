@@ -334,7 +334,9 @@ void Node::runTimers(double seconds) {
         if (found->once)
             timers.erase(found);
         else
-            found->elapsed = found->interval > 0 ? std::fmod(found->elapsed, found->interval) : 0;
+            found->elapsed = found->interval > 0
+                                 ? std::fmod(std::max(0.0, found->elapsed - found->interval), double(found->interval))
+                                 : 0;
         function(elapsed);
     }
 }
