@@ -56,6 +56,49 @@ TEST(Menu, AnItemFiresOnReleaseInsideItOnly) {
     EXPECT_EQ(fired, "i10");
 }
 
+TEST(Menu, AFingerMaySlideFromOneItemOntoAnother) {
+    Stage stage;
+    stage.putPicture("button.png", {100, 60}, 0xff0000ff);
+    std::string fired;
+    auto* left = create<MenuItemImage>("button.png", "", [&](MenuItem&) { fired += 'l'; });
+    auto* right = create<MenuItemImage>("button.png", "", [&](MenuItem&) { fired += 'r'; });
+    auto* menu = create<Menu>(std::vector<MenuItem*>{left, right});
+    menu->alignItemsHorizontally(20);
+    menu->setPosition(240, 400);
+    stage.scene().addChild(menu);
+    EXPECT_EQ(left->getPosition(), Vec2(-35, 0));
+    EXPECT_EQ(right->getPosition(), Vec2(35, 0));
+
+    stage.engine->injectTouch(TouchPhase::Began, {205, 400});
+    EXPECT_TRUE(left->isSelected());
+    stage.engine->injectTouch(TouchPhase::Moved, {275, 400});
+    EXPECT_FALSE(left->isSelected());
+    EXPECT_TRUE(right->isSelected());
+    stage.engine->injectTouch(TouchPhase::Ended, {275, 400});
+    EXPECT_EQ(fired, "r");
+}
+
+TEST(Button, ClicksOnReleaseInsideAndGrowsWhilePressedWithoutAPressedPicture) {
+    Stage stage;
+    stage.putPicture("button.png", {100, 60}, 0xff0000ff);
+    int clicks = 0;
+    auto* button = create<Button>("button.png");
+    button->setScale(0.5f);
+    button->setPosition(100, 100);
+    button->addClickEventListener([&](Widget&) { ++clicks; });
+    stage.scene().addChild(button);
+
+    stage.engine->injectTouch(TouchPhase::Began, {100, 100});
+    EXPECT_FLOAT_EQ(button->getScale(), 0.55f);
+    stage.engine->injectTouch(TouchPhase::Ended, {100, 100});
+    EXPECT_FLOAT_EQ(button->getScale(), 0.5f);
+    tap(stage, {100, 100}, {200, 200});
+    button->setEnabled(false);
+    tap(stage, {100, 100}, {100, 100});
+    EXPECT_FLOAT_EQ(button->getScale(), 0.5f);
+    EXPECT_EQ(clicks, 1);
+}
+
 struct ScrollingFixture {
     explicit ScrollingFixture(Stage& stage) {
         stage.putPicture("button.png", {100, 60}, 0xff0000ff);
@@ -105,6 +148,23 @@ TEST(ScrollView, ClipsItsContentAndBouncesBackFromItsEdges) {
     EXPECT_LT(fixture.scroller->getInnerPosition().y, -600);
     stage.play(1);
     EXPECT_EQ(fixture.scroller->getInnerPosition().y, -600);
+}
+
+TEST(ScrollView, ShowsItsBarsWhileItMoves) {
+    Stage stage;
+    ScrollingFixture fixture(stage);
+    fixture.scroller->setScrollBarColor({255, 255, 255});
+    fixture.scroller->setScrollBarOpacity(255);
+    // The bar runs down the right edge, a third of the view long, from the top.
+    const Vec2 onBar{100 + 200 - 4, 100 + 300 - 50};
+    EXPECT_EQ(stage.colorAt(onBar), (Color{0, 0, 0}));
+    fixture.scroller->scrollToTop(0.2f);
+    stage.play(0.1);
+    stage.saveFrame("scroll-bars");
+    EXPECT_EQ(stage.colorAt(onBar), (Color{255, 255, 255}));
+    stage.play(2);
+    EXPECT_EQ(stage.colorAt(onBar), (Color{0, 0, 0}));
+    EXPECT_TRUE(stage.engine->isAtRest());
 }
 
 TEST(ScrollView, AFlickCoastsAndTheWheelScrolls) {

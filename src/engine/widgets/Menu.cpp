@@ -52,16 +52,10 @@ void MenuItem::activate() {
 }
 
 MenuItemSprite::MenuItemSprite(Node* normal, Node* pressed, Node* disabled, MenuCallback callback)
-    : MenuItem(std::move(callback)), images{normal, pressed, disabled} {
-    for (Node* image : {normal, pressed, disabled})
-        if (image) {
-            image->setAnchorPoint({0, 0});
-            image->setPosition(0, 0);
-            addChild(image);
-        }
-    if (normal)
-        setContentSize(normal->getContentSize());
-    showImages();
+    : MenuItem(std::move(callback)) {
+    setImage(images.normal, normal);
+    setImage(images.pressed, pressed);
+    setImage(images.disabled, disabled);
 }
 
 void StateImages::show(bool isPressed, bool isEnabled) const {
@@ -73,6 +67,20 @@ void StateImages::show(bool isPressed, bool isEnabled) const {
         pressed->setVisible(showPressed);
     if (disabled)
         disabled->setVisible(showDisabled);
+}
+
+void MenuItemSprite::setImage(Node*& slot, Node* image) {
+    if (slot)
+        slot->removeFromParent();
+    slot = image;
+    if (image) {
+        image->setAnchorPoint({0, 0});
+        image->setPosition(0, 0);
+        addChild(image);
+    }
+    if (images.normal)
+        setContentSize(images.normal->getContentSize());
+    showImages();
 }
 
 void MenuItemSprite::setEnabled(bool on) {
@@ -182,7 +190,7 @@ void Menu::onEnter() {
     listening = true;
     auto* listener = create<TouchListener>();
     listener->onBegan = [this, listener](const Touch& touch) {
-        if (!enabled || pressed)
+        if (!enabled || tracking)
             return false;
         for (const Node* node = this; node; node = node->getParent())
             if (!node->isVisible())
@@ -190,26 +198,33 @@ void Menu::onEnter() {
         pressed = itemAt(touch.location);
         if (!pressed)
             return false;
+        tracking = true;
         listener->swallowsTouches = !isInScrollView(*this);
         pressed->select();
         return true;
     };
     listener->onMoved = [this](const Touch& touch) {
-        if (!pressed)
+        // The finger may slide from one item onto another, or off them all.
+        MenuItem* under = itemAt(touch.location);
+        if (under == pressed.get())
             return;
-        const bool inside = itemAt(touch.location) == pressed.get();
-        if (inside != pressed->isSelected())
-            inside ? pressed->select() : pressed->unselect();
+        if (pressed)
+            pressed->unselect();
+        pressed = under;
+        if (pressed)
+            pressed->select();
     };
-    listener->onEnded = [this](const Touch& touch) {
+    listener->onEnded = [this](const Touch&) {
+        tracking = false;
         const Ptr<MenuItem> item = std::move(pressed);
         if (!item)
             return;
         item->unselect();
-        if (enabled && itemAt(touch.location) == item.get())
+        if (enabled)
             item->activate();
     };
     listener->onCancelled = [this](const Touch&) {
+        tracking = false;
         if (const Ptr<MenuItem> item = std::move(pressed))
             item->unselect();
     };

@@ -59,9 +59,15 @@ public:
     void unselect() override;
     [[nodiscard]] Node* getNormalImage() const { return images.normal; }
     [[nodiscard]] Node* getSelectedImage() const { return images.pressed; }
+    [[nodiscard]] Node* getDisabledImage() const { return images.disabled; }
+    /// Puts a picture in place of the one before; the normal one gives the item its size.
+    void setNormalImage(Node* image) { setImage(images.normal, image); }
+    void setSelectedImage(Node* image) { setImage(images.pressed, image); }
+    void setDisabledImage(Node* image) { setImage(images.disabled, image); }
 
 private:
     void showImages() const { images.show(isSelected(), isEnabled()); }
+    void setImage(Node*& slot, Node* image);
 
     StateImages images;
 };
@@ -107,8 +113,9 @@ private:
     std::size_t index = 0;
 };
 
-/// Holds menu items and turns touches into their presses. It swallows the touches it claims, but for those in a
-/// scroll view, which may take the touch over for a drag.
+/// Holds menu items and turns touches into their presses: the item under the finger is selected, the finger may
+/// slide onto another, and the one under it when it lifts fires. It swallows the touches it claims, but for those in
+/// a scroll view, which may take the touch over for a drag.
 class Menu : public Node {
 public:
     explicit Menu(std::vector<MenuItem*> items = {});
@@ -122,12 +129,17 @@ public:
 
     void onEnter() override;
 
+protected:
+    /// The item that a touch at this point of the scene is on: by default the last added, shown and enabled one
+    /// whose content holds the point.
+    [[nodiscard]] virtual MenuItem* itemAt(Vec2 location) const;
+
 private:
-    [[nodiscard]] MenuItem* itemAt(Vec2 location) const;
     void alignItems(int axis, float gap);
 
     bool enabled = true;
     bool listening = false;
+    bool tracking = false;
     Ptr<MenuItem> pressed;
 };
 
