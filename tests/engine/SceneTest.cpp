@@ -75,6 +75,12 @@ TEST(Scene, AtRestDrawsNoFrames) {
     EXPECT_EQ(stage.engine->getFramesDrawn(), drawn);
     EXPECT_TRUE(stage.engine->isAtRest());
 
+    // Waiting changes nothing on the screen: no frame is drawn, but the engine stays awake.
+    sprite->runAction(delay(0.5f));
+    stage.play(0.25);
+    EXPECT_EQ(stage.engine->getFramesDrawn(), drawn);
+    EXPECT_FALSE(stage.engine->isAtRest());
+    stage.play(0.25);
     sprite->runAction(moveBy(0.5f, {10, 0}));
     stage.play(1);
     EXPECT_EQ(stage.engine->getFramesDrawn(), drawn + 30);
@@ -197,18 +203,13 @@ TEST(Scene, VisibleAndSafeAreasFollowThePolicy) {
 TEST(Scene, AFreshNodeLivesToTheEndOfTheFrameUnlessRetained) {
     Stage stage;
     bool gone = false;
-    struct Watched : Node {
-        explicit Watched(bool& gone) : gone(gone) {}
-        ~Watched() override { gone = true; }
-        bool& gone;
-    };
-    create<Watched>(gone);
+    create<WatchedNode>(gone);
     EXPECT_FALSE(gone);
     stage.frame();
     EXPECT_TRUE(gone);
 
     gone = false;
-    const Ptr<Node> kept = create<Watched>(gone);
+    const Ptr<Node> kept = create<WatchedNode>(gone);
     stage.scene().addChild(kept);
     stage.frame();
     kept->removeFromParent();
