@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trove {
+
+/// The two letters of the user's language, as the system's locale gives it ("en" when it says nothing).
+[[nodiscard]] std::string getSystemLanguage();
+
+/// Opens a web page in the user's browser. False, and logged, when it can't.
+[[nodiscard]] bool openWebPage(std::string_view address);
+
+} // namespace trove

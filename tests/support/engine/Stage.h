@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "support/Sandbox.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace trove {
+
+/// A sandbox with an engine in it, offscreen and silent, in a window of the given pixels. Time stands still but
+/// for `play`. Drawing tests look at the pixels that the engine reads back.
+class Stage : public Sandbox {
+public:
+    explicit Stage(PixelSize window = {480, 854}, EngineSettings settings = {});
+    ~Stage();
+
+    /// Frames at the given rate for as long, or one frame of that length.
+    void play(double seconds, double framesPerSecond = 60);
+    void frame(double seconds = 1.0 / 60);
+
+    /// A scene node that fills the design plane, shown by the engine.
+    [[nodiscard]] Node& scene() const { return *root; }
+
+    /// The colour at a point of the design plane in the frame drawn now: red, green, blue.
+    [[nodiscard]] std::array<int, 3> colorAt(Vec2 point);
+    /// Saves the frame drawn now under the name in the folder that the TROVE_FRAMES variable names, if it does.
+    void saveFrame(const std::string& name);
+
+    /// Writes a picture asset of one colour, or of two halves (left, right) when a second is given.
+    void putPicture(const std::string& name, PixelSize size, std::uint32_t rgba, std::uint32_t rightRgba = 0) const;
+
+    std::unique_ptr<Engine> engine;
+
+private:
+    Node* root = nullptr;
+};
+
+} // namespace trove
