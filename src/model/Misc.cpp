@@ -29,6 +29,10 @@ void Misc::init() {
     std::srand(static_cast<std::uint32_t>(Clock::secondsSinceEpoch()));
 }
 
+void Misc::seedTwister(std::uint32_t seed) {
+    twister().seed(seed);
+}
+
 float Misc::getNextFloat() {
     return static_cast<float>(std::rand()) * 0x1p-31f;
 }

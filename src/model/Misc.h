@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
     /// Seeds the linear generator with the clock's whole seconds.
     static void init();
     static void term() {}
+
+    /// Seeds the shared twister anew, for tools and tests that must repeat their shuffles and refills. The game
+    /// itself never calls it: its twister is seeded once, from the system's random device.
+    static void seedTwister(std::uint32_t seed);
 
     /// One draw of the linear generator, scaled to [0, 1]; the top 64 values of `rand` give exactly 1.
     [[nodiscard]] static float getNextFloat();

@@ -70,6 +70,14 @@ TEST(Misc, RangedDrawsStayWithinTheirBounds) {
     EXPECT_GT(seen[1], 400);
 }
 
+TEST(Misc, ReseededTwisterRepeatsItsDraws) {
+    const auto draws = [] {
+        Misc::seedTwister(99);
+        return std::vector<int>{Misc::getNextInt(0, 1000), Misc::getNextInt(0, 1000), Misc::getNextBool()};
+    };
+    EXPECT_EQ(draws(), draws());
+}
+
 TEST(Misc, AbsKeepsNegativeZero) {
     EXPECT_EQ(Misc::abs(-2.5f), 2.5f);
     EXPECT_TRUE(std::signbit(Misc::abs(-0.0f)));

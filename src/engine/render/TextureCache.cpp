@@ -34,6 +34,16 @@ SpriteFrame* TextureCache::getPicture(std::string_view name) {
     return frame.get();
 }
 
+void TextureCache::addTexture(const std::string& name, Ptr<Texture> texture) {
+    removeTexture(name);
+    textures.emplace(name, std::move(texture));
+}
+
+Texture* TextureCache::findTexture(std::string_view name) const {
+    const auto found = textures.find(name);
+    return found == textures.end() ? nullptr : found->second.get();
+}
+
 void TextureCache::removeTexture(std::string_view name) {
     if (const auto found = textures.find(name); found != textures.end())
         textures.erase(found);

@@ -18,6 +18,10 @@ public:
     [[nodiscard]] Texture* getTexture(std::string_view name);
     /// The whole picture file as a frame.
     [[nodiscard]] SpriteFrame* getPicture(std::string_view name);
+    /// A texture made by the program, under a name of its own; nothing is read.
+    void addTexture(const std::string& name, Ptr<Texture> texture);
+    /// What is there under the name, reading nothing.
+    [[nodiscard]] Texture* findTexture(std::string_view name) const;
     /// Forgets a picture, so that the next use reads it again.
     void removeTexture(std::string_view name);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/action/Path.h"
-#include "model/action/PowerupType.h"
+#include "model/progress/PowerupType.h"
 
 #include <memory>
 #include <vector>
@@ -38,7 +38,7 @@ public:
 
     ActionMoveType type;
     /// Only for `ActionMovePowerup`: the powerup that took the fields.
-    PowerupType powerupType = PowerupTypeHammer;
+    PowerupType powerupType = PowerupHammer;
     /// In the order the board changed.
     std::vector<std::unique_ptr<Path>> paths;
 };

@@ -51,26 +51,27 @@ void Board::resize(std::unique_ptr<BoardData> data) {
     }
     initFields();
     initTiles();
-    fillTilesWithFields();
-    if (randomize) {
-        randomizeFields();
-    }
-    saveFields();
+    fillFromLevel();
 }
 
 void Board::restart() {
-    clearFields();
-    clearHistory();
-    clearFieldsInChain();
-    initFields();
+    emptyForRestart();
     fillTilesWithSavedFields();
 }
 
 void Board::restartNew() {
+    emptyForRestart();
+    fillFromLevel();
+}
+
+void Board::emptyForRestart() {
     clearFields();
     clearHistory();
     clearFieldsInChain();
     initFields();
+}
+
+void Board::fillFromLevel() {
     fillTilesWithFields();
     if (randomize) {
         randomizeFields();

@@ -177,8 +177,10 @@ protected:
     [[nodiscard]] bool isReal(int x, int y) const { return tiles->rows[y][x]->exists; }
     [[nodiscard]] bool isRealAndFree(int x, int y) const { return isReal(x, y) && isFree(x, y); }
     [[nodiscard]] bool isColumnEmpty(int column, int y0, int y1) const;
-    /// Appends `chain` to `move` if the cell holds a field and lies in the grid.
+    /// Appends the cell's field to `chain`, if the cell lies in the grid and holds one.
     void addFieldToChain(int x, int y);
+    /// The bomb's group: the field at (x, y), then those of the cells around that hold no star.
+    void addChainAround(int x, int y, std::span<const PathPoint> around);
     /// Records a field's move to a cell as a two-point path of `step` (made at the first move), then makes it.
     void recordMove(std::unique_ptr<ActionMove>& step, ActionMove::ActionMoveType type, BoardField* field,
                     PathPoint to);
@@ -188,6 +190,10 @@ protected:
 private:
     void clearAll();
     void clearFields();
+    /// Empties the grid, the history and the last group for a new try; the tiles stay.
+    void emptyForRestart();
+    /// The level's layout, shuffled where it asks, becomes the start layout.
+    void fillFromLevel();
     void initFields();
     void initTiles();
     void fillTilesWithFields();

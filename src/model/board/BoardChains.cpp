@@ -140,6 +140,18 @@ void Board::addFieldToChain(int x, int y) {
     }
 }
 
+void Board::addChainAround(int x, int y, std::span<const PathPoint> around) {
+    if (!getField(x, y)) {
+        return;
+    }
+    chain.push_back(getField(x, y));
+    for (const PathPoint& cell : around) {
+        if (isFieldValid(cell.x, cell.y)) {
+            addFieldToChain(cell.x, cell.y);
+        }
+    }
+}
+
 bool Board::isInChain(int x, int y) const {
     if (!isFieldValid(x, y) || !getField(x, y)) {
         return false;

@@ -17,15 +17,10 @@ void BoardHorizontal::createChainAround(int x, int y) {
     if (!centre) {
         return;
     }
-    chain.push_back(getField(x, y));
+    // The six neighbours, the diagonals by the field's own parity.
     const int side = centre->odd ? 1 : -1;
     const PathPoint around[] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}, {x + side, y - 1}, {x + side, y + 1}};
-    const int count = centre->odd || centre->even ? 6 : 4;
-    for (int i = 0; i < count; ++i) {
-        if (isFieldValid(around[i].x, around[i].y)) {
-            addFieldToChain(around[i].x, around[i].y);
-        }
-    }
+    addChainAround(x, y, around);
 }
 
 bool BoardHorizontal::moveFieldUp(const BoardField& field, const Area& area, bool throughHoles, PathPoint& to) const {

@@ -9,17 +9,10 @@ std::span<const Board::Link> BoardNormal::diagonals(int, int) const {
 void BoardNormal::setParity(BoardTile&) const {}
 
 void BoardNormal::createChainAround(int x, int y) {
-    if (!getField(x, y)) {
-        return;
-    }
-    chain.push_back(getField(x, y));
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if ((dx != 0 || dy != 0) && isFieldValid(x + dx, y + dy)) {
-                addFieldToChain(x + dx, y + dy);
-            }
-        }
-    }
+    // The whole 3 x 3 square, wider than the four neighbours of a group.
+    const PathPoint around[] = {{x - 1, y - 1}, {x, y - 1},     {x + 1, y - 1}, {x - 1, y},
+                                {x + 1, y},     {x - 1, y + 1}, {x, y + 1},     {x + 1, y + 1}};
+    addChainAround(x, y, around);
 }
 
 } // namespace trove

@@ -89,6 +89,9 @@ bool Board::moveRegions() {
         /// Where the usual grouping puts the piece's paths among those of the pass.
         std::size_t place = 0;
     };
+    if (!boardData) {
+        return false;
+    }
     std::vector<Piece> pieces;
     std::vector<std::unique_ptr<ActionMove>> waves;
     const auto addWaves = [&](Kind kind) {

@@ -18,15 +18,10 @@ void BoardVertical::createChainAround(int x, int y) {
     if (!centre) {
         return;
     }
-    chain.push_back(getField(x, y));
+    // The six neighbours, the diagonals by the field's own parity.
     const int row = centre->odd ? y + 1 : y - 1;
     const PathPoint around[] = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}, {x - 1, row}, {x + 1, row}};
-    const int count = centre->odd || centre->even ? 6 : 4;
-    for (int i = 0; i < count; ++i) {
-        if (isFieldValid(around[i].x, around[i].y)) {
-            addFieldToChain(around[i].x, around[i].y);
-        }
-    }
+    addChainAround(x, y, around);
 }
 
 std::unique_ptr<ActionMove> BoardVertical::shiftByOne(const Area& area, int direction) {

@@ -149,3 +149,33 @@ std::string checkGrid(const Board& board) {
 }
 
 } // namespace trove
+
+#include <gtest/gtest.h>
+
+namespace trove {
+
+void undoNewest(Board& board) {
+    std::unique_ptr<ActionBoard> action = board.undoStart();
+    for (auto move = action->moves.rbegin(); move != action->moves.rend(); ++move) {
+        board.undoMove(**move);
+    }
+    board.undoEnd();
+}
+
+void expectTap(const TapCase& c) {
+    SCOPED_TRACE(c.name);
+    auto board = textBoard(c.type, c.rows, c.regions, c.flags);
+    ASSERT_TRUE(board);
+    const std::vector<std::string> start = drawBoard(*board);
+    const int left = board->fieldsLeft;
+    ASSERT_TRUE(tap(*board, c.tap.x, c.tap.y));
+    EXPECT_EQ(describe(*board->currentAction), c.steps);
+    EXPECT_EQ(drawBoard(*board), c.after);
+    EXPECT_EQ(checkGrid(*board), "");
+    undoNewest(*board);
+    EXPECT_EQ(drawBoard(*board), start);
+    EXPECT_EQ(board->fieldsLeft, left);
+    EXPECT_EQ(checkGrid(*board), "");
+}
+
+} // namespace trove

@@ -41,7 +41,29 @@ std::vector<std::string> describe(const ActionBoard& action);
 /// Taps (x, y) as a player would and hands the action over as the board view does. False when there was no group.
 bool tap(Board& board, int x, int y);
 
+/// Undoes the newest action as the game does.
+void undoNewest(Board& board);
+
 /// Every field stands where it says, with its cell's parity. Answers what is wrong, or nothing.
 std::string checkGrid(const Board& board);
+
+} // namespace trove
+
+namespace trove {
+
+/// A tap on a drawn board and what it should record and leave.
+struct TapCase {
+    const char* name;
+    BoardType type;
+    std::vector<std::string> rows;
+    std::vector<TextRegion> regions;
+    PathPoint tap;
+    std::vector<std::string> steps;
+    std::vector<std::string> after;
+    TextBoardFlags flags = {};
+};
+
+/// Plays the tap, compares its steps and the board after it, then undoes it and compares the start.
+void expectTap(const TapCase& c);
 
 } // namespace trove

@@ -84,7 +84,7 @@ TEST(GroupFinding, PowerupsTakeTheirOwnShapes) {
     ASSERT_TRUE(board->findChainAround(1, 1));
     EXPECT_EQ(cellsOf(board->chain),
               (std::vector<PathPoint>{{1, 1}, {0, 0}, {1, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
-    board->startPowerupAction(PowerupTypeBomb);
+    board->startPowerupAction(PowerupBomb);
     board->endAction(board->currentAction);
     EXPECT_EQ(board->getChainFieldTypeCount(FieldType2), 4);
     EXPECT_EQ(board->getChainFieldTypeCount(FieldType5), 1);

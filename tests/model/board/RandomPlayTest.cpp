@@ -92,6 +92,14 @@ TEST(RandomPlay, UndoingEverythingRestoresTheStart) {
             while (layouts.size() < 30 && playOne(*board, random)) {
                 ASSERT_EQ(checkGrid(*board), "");
                 ASSERT_EQ(board->actionsInFlight, 0);
+                // Only the staggered rows' rising cascade may leave a field in a hole.
+                if (type != BoardTypeHorizontalCascade) {
+                    for (int y = 0; y < board->height; ++y) {
+                        for (int x = 0; x < board->width; ++x) {
+                            ASSERT_TRUE(board->getTile(x, y)->exists || !board->getField(x, y));
+                        }
+                    }
+                }
                 if (level.flags.refill) {
                     for (int y = 0; y < board->height; ++y) {
                         for (int x = 0; x < board->width; ++x) {
