@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <random>
 
@@ -14,9 +15,18 @@ namespace {
 // The linear generator's state, shared with every caller of rand and srand.
 std::uint64_t linearState = 1;
 
+// One value from the system's random device, or, where it cannot be opened or read, from the clock.
+std::uint32_t deviceSeed() {
+    try {
+        static std::random_device device;
+        return device();
+    } catch (const std::exception&) {
+        return static_cast<std::uint32_t>(Clock::secondsSinceEpoch());
+    }
+}
+
 std::mt19937& twister() {
-    static std::random_device device;
-    static std::mt19937 generator(device());
+    static std::mt19937 generator(deviceSeed());
     return generator;
 }
 

@@ -6,7 +6,7 @@
 
 namespace trove {
 
-/// The program's random numbers and a few small text and number helpers.
+/// The program's random numbers, and the splitting of texts and the absolute value of floats.
 ///
 /// There are two random sources. The linear generator behind `rand` and `srand` is the C library's, replaced by our
 /// own so that the whole program, the engine included, draws from one state; `Misc::init` seeds it from the clock.

@@ -89,7 +89,7 @@ public:
     void endAction(ActionBoard* action);
     [[nodiscard]] bool isUndo() const { return history && !history->empty(); }
     /// Takes the newest action off the history; the caller undoes its steps, last first, then deletes it.
-    [[nodiscard]] std::unique_ptr<ActionBoard> undoStart() { return history->pop(); }
+    [[nodiscard]] std::unique_ptr<ActionBoard> undoStart();
     /// Takes one step back, its paths last first.
     void undoMove(ActionMove& move);
     void undoEnd() {}
@@ -112,7 +112,8 @@ public:
     /// The tutorial's hint group; holds its fields even once they have left the grid.
     std::vector<FieldRef> hintChain;
     std::vector<std::unique_ptr<BoardRegion>> regions;
-    /// The action being recorded, or the last one; owned by the history, or until it ends on a refill level.
+    /// The action being recorded, or the last one while the board still holds it; owned by the history, or until it
+    /// ends on a refill level.
     ActionBoard* currentAction = nullptr;
     std::unique_ptr<ActionHistory> history = std::make_unique<ActionHistory>();
     /// Ordinary fields on the board; refills do not count.

@@ -63,10 +63,24 @@ void Board::undoMove(ActionMove& move) {
     }
 }
 
-void Board::clearHistory() {
-    if (history) {
-        history->clear();
+std::unique_ptr<ActionBoard> Board::undoStart() {
+    std::unique_ptr<ActionBoard> newest = history->pop();
+    if (newest.get() == currentAction) {
+        currentAction = nullptr;
     }
+    return newest;
+}
+
+void Board::clearHistory() {
+    if (!history) {
+        return;
+    }
+    for (const auto& action : history->actions) {
+        if (action.get() == currentAction) {
+            currentAction = nullptr;
+        }
+    }
+    history->clear();
 }
 
 } // namespace trove

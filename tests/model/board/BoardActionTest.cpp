@@ -27,6 +27,7 @@ TEST(BoardAction, ATapGoesOnTheHistoryAndUndoMakesItsFieldsAnew) {
     EXPECT_EQ(removal.field->type, FieldType1);
 
     std::unique_ptr<ActionBoard> undone = board->undoStart();
+    EXPECT_EQ(board->currentAction, nullptr);
     for (auto move = undone->moves.rbegin(); move != undone->moves.rend(); ++move) {
         board->undoMove(**move);
     }
