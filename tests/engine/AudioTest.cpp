@@ -61,12 +61,18 @@ TEST(Audio, PlaysLoopsPausesAndStopsByIdWithOrWithoutADevice) {
 
         EXPECT_EQ(audio.play("audio/missing.ogg"), Audio::kNoSound);
         EXPECT_NE(stage.errors.back().find("audio/missing.ogg"), std::string::npos) << driver;
+        // The app's pause brings back only what it paused.
         audio.playMusic("audio/tone.wav");
-        EXPECT_TRUE(audio.isMusicPlaying());
+        const int held = audio.play("audio/tone.wav", true);
+        const int playing = audio.play("audio/tone.wav", true);
+        audio.pause(held);
         stage.engine->pause();
         EXPECT_FALSE(audio.isMusicPlaying());
+        EXPECT_FALSE(audio.isPlaying(playing));
         stage.engine->resume();
         EXPECT_TRUE(audio.isMusicPlaying());
+        EXPECT_TRUE(audio.isPlaying(playing));
+        EXPECT_FALSE(audio.isPlaying(held));
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

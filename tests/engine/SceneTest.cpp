@@ -126,7 +126,7 @@ TEST(Scene, AMissingPictureOrSheetIsOneLogLineAndAnEmptySprite) {
     EXPECT_NE(stage.errors[1].find("sheets/broken.plist"), std::string::npos);
 }
 
-TEST(Scene, ShapesGradientsAndNineSlices) {
+TEST(Scene, ShapesAndGradients) {
     Stage stage;
     auto* gradient = create<LayerGradient>(Rgba{1, 0, 0, 1}, Rgba{0, 0, 1, 1});
     stage.scene().addChild(gradient);
@@ -134,11 +134,6 @@ TEST(Scene, ShapesGradientsAndNineSlices) {
     shapes->drawSolidCircle({100, 300}, 40, {0, 1, 0, 1});
     shapes->drawSegment({200, 300}, {300, 300}, 10, {1, 1, 1, 1});
     stage.scene().addChild(shapes);
-    stage.putPicture("frame.png", {60, 60}, 0xffffffff);
-    auto* box = create<NineSlice>("frame.png");
-    box->setContentSize({200, 100});
-    box->setPosition(240, 600);
-    stage.scene().addChild(box);
     stage.frame();
     stage.saveFrame("shapes");
 
@@ -149,11 +144,30 @@ TEST(Scene, ShapesGradientsAndNineSlices) {
     EXPECT_EQ(stage.colorAt({100, 300}), (Color{0, 255, 0}));
     EXPECT_EQ(stage.colorAt({250, 303}), (Color{255, 255, 255}));
     EXPECT_NE(stage.colorAt({250, 310}), (Color{255, 255, 255}));
-    EXPECT_EQ(stage.colorAt({145, 555}), (Color{255, 255, 255}));
-    EXPECT_EQ(stage.colorAt({335, 645}), (Color{255, 255, 255}));
-    EXPECT_NE(stage.colorAt({135, 600}), (Color{255, 255, 255}));
     shapes->setOpacity(0);
     EXPECT_EQ(stage.colorAt({100, 300})[1], 0);
+}
+
+TEST(Scene, ANineSliceStretchesItsMiddleButNotItsBorder) {
+    Stage stage;
+    // A red border of 10 units around a blue middle.
+    stage.putPicture("box.png", {60, 60},
+                     [](int x, int y) { return x < 20 || x >= 40 || y < 20 || y >= 40 ? kRed : kBlue; });
+    auto* box = create<NineSlice>("box.png");
+    EXPECT_EQ(box->getContentSize(), (Size{30, 30}));
+    box->setContentSize({200, 100});
+    box->setPosition(240, 400);
+    stage.scene().addChild(box);
+    stage.frame();
+    stage.saveFrame("nine-slice");
+
+    EXPECT_EQ(stage.colorAt({145, 400}), (Color{255, 0, 0}));
+    EXPECT_EQ(stage.colorAt({155, 400}), (Color{0, 0, 255}));
+    EXPECT_EQ(stage.colorAt({325, 400}), (Color{0, 0, 255}));
+    EXPECT_EQ(stage.colorAt({335, 400}), (Color{255, 0, 0}));
+    EXPECT_EQ(stage.colorAt({240, 435}), (Color{0, 0, 255}));
+    EXPECT_EQ(stage.colorAt({240, 445}), (Color{255, 0, 0}));
+    EXPECT_EQ(stage.colorAt({240, 355}), (Color{255, 0, 0}));
 }
 
 TEST(Scene, VisibleAndSafeAreasFollowThePolicy) {

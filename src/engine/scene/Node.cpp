@@ -63,36 +63,46 @@ void Node::sortChildren() {
     });
 }
 
-void Node::detachChild(std::size_t index) {
+void Node::detachChild(std::size_t index, bool cleanup) {
     // Whoever removes a node may be one of its own callbacks: it lives until the end of the frame.
     Ptr<Node> child = children[index];
     child->retain();
     autorelease(child.get());
     if (child->running)
         child->onExit();
+    if (cleanup)
+        child->cleanup();
     child->parent = nullptr;
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(index));
     Engine::noteChange();
 }
 
-void Node::removeChild(Node* child) {
+void Node::removeChild(Node* child, bool cleanup) {
     const auto found = std::find(children.begin(), children.end(), child);
     if (found != children.end())
-        detachChild(static_cast<std::size_t>(found - children.begin()));
+        detachChild(static_cast<std::size_t>(found - children.begin()), cleanup);
 }
 
-void Node::removeChildByTag(int childTag) {
-    removeChild(getChildByTag(childTag));
+void Node::removeChildByTag(int childTag, bool cleanup) {
+    removeChild(getChildByTag(childTag), cleanup);
 }
 
-void Node::removeAllChildren() {
+void Node::removeAllChildren(bool cleanup) {
     while (!children.empty())
-        detachChild(children.size() - 1);
+        detachChild(children.size() - 1, cleanup);
 }
 
-void Node::removeFromParent() {
+void Node::removeFromParent(bool cleanup) {
     if (parent)
-        parent->removeChild(this);
+        parent->removeChild(this, cleanup);
+}
+
+void Node::cleanup() {
+    // Actions and timers may hold the nodes that hold them: letting them go breaks such rings.
+    actions.clear();
+    timers.clear();
+    for (const Ptr<Node>& child : std::vector(children))
+        child->cleanup();
 }
 
 Node* Node::getChildByTag(int childTag) const {
@@ -334,7 +344,9 @@ void Node::runTimers(double seconds) {
         if (found->once)
             timers.erase(found);
         else
-            found->elapsed = found->interval > 0 ? std::fmod(found->elapsed, found->interval) : 0;
+            found->elapsed = found->interval > 0
+                                 ? std::fmod(std::max(0.0, found->elapsed - found->interval), double(found->interval))
+                                 : 0;
         function(elapsed);
     }
 }

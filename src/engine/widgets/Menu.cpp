@@ -52,27 +52,35 @@ void MenuItem::activate() {
 }
 
 MenuItemSprite::MenuItemSprite(Node* normal, Node* pressed, Node* disabled, MenuCallback callback)
-    : MenuItem(std::move(callback)), normal(normal), pressed(pressed), disabled(disabled) {
-    for (Node* image : {normal, pressed, disabled})
-        if (image) {
-            image->setAnchorPoint({0, 0});
-            image->setPosition(0, 0);
-            addChild(image);
-        }
-    if (normal)
-        setContentSize(normal->getContentSize());
-    showImages();
+    : MenuItem(std::move(callback)) {
+    setImage(images.normal, normal);
+    setImage(images.pressed, pressed);
+    setImage(images.disabled, disabled);
 }
 
-void MenuItemSprite::showImages() {
-    const bool showPressed = isEnabled() && isSelected() && pressed;
-    const bool showDisabled = !isEnabled() && disabled;
+void StateImages::show(bool isPressed, bool isEnabled) const {
+    const bool showPressed = isEnabled && isPressed && pressed;
+    const bool showDisabled = !isEnabled && disabled;
     if (normal)
         normal->setVisible(!showPressed && !showDisabled);
     if (pressed)
         pressed->setVisible(showPressed);
     if (disabled)
         disabled->setVisible(showDisabled);
+}
+
+void MenuItemSprite::setImage(Node*& slot, Node* image) {
+    if (slot)
+        slot->removeFromParent();
+    slot = image;
+    if (image) {
+        image->setAnchorPoint({0, 0});
+        image->setPosition(0, 0);
+        addChild(image);
+    }
+    if (images.normal)
+        setContentSize(images.normal->getContentSize());
+    showImages();
 }
 
 void MenuItemSprite::setEnabled(bool on) {
@@ -182,7 +190,7 @@ void Menu::onEnter() {
     listening = true;
     auto* listener = create<TouchListener>();
     listener->onBegan = [this, listener](const Touch& touch) {
-        if (!enabled || pressed)
+        if (!enabled || tracking)
             return false;
         for (const Node* node = this; node; node = node->getParent())
             if (!node->isVisible())
@@ -190,26 +198,33 @@ void Menu::onEnter() {
         pressed = itemAt(touch.location);
         if (!pressed)
             return false;
+        tracking = true;
         listener->swallowsTouches = !isInScrollView(*this);
         pressed->select();
         return true;
     };
     listener->onMoved = [this](const Touch& touch) {
-        if (!pressed)
+        // The finger may slide from one item onto another, or off them all.
+        MenuItem* under = itemAt(touch.location);
+        if (under == pressed.get())
             return;
-        const bool inside = itemAt(touch.location) == pressed.get();
-        if (inside != pressed->isSelected())
-            inside ? pressed->select() : pressed->unselect();
+        if (pressed)
+            pressed->unselect();
+        pressed = under;
+        if (pressed)
+            pressed->select();
     };
-    listener->onEnded = [this](const Touch& touch) {
+    listener->onEnded = [this](const Touch&) {
+        tracking = false;
         const Ptr<MenuItem> item = std::move(pressed);
         if (!item)
             return;
         item->unselect();
-        if (enabled && itemAt(touch.location) == item.get())
+        if (enabled)
             item->activate();
     };
     listener->onCancelled = [this](const Touch&) {
+        tracking = false;
         if (const Ptr<MenuItem> item = std::move(pressed))
             item->unselect();
     };
@@ -227,26 +242,30 @@ MenuItem* Menu::itemAt(Vec2 location) const {
 }
 
 void Menu::alignItemsVertically(float gap) {
-    float height = -gap;
-    for (const auto& child : getChildren())
-        height += child->getContentSize().height * child->getScaleY() + gap;
-    float y = height / 2;
-    for (const auto& child : getChildren()) {
-        const float own = child->getContentSize().height * child->getScaleY();
-        child->setPosition(0, y - own / 2);
-        y -= own + gap;
-    }
+    alignItems(1, gap);
 }
 
 void Menu::alignItemsHorizontally(float gap) {
-    float width = -gap;
+    alignItems(0, gap);
+}
+
+void Menu::alignItems(int axis, float gap) {
+    // A column goes down from the top, a row right from the left.
+    const float direction = axis == 1 ? -1.0f : 1.0f;
+    const auto extent = [axis](const Node& child) {
+        const Size size = child.getContentSize();
+        return axis == 1 ? size.height * child.getScaleY() : size.width * child.getScaleX();
+    };
+    float total = -gap;
     for (const auto& child : getChildren())
-        width += child->getContentSize().width * child->getScaleX() + gap;
-    float x = -width / 2;
+        total += extent(*child) + gap;
+    float at = -direction * total / 2;
     for (const auto& child : getChildren()) {
-        const float own = child->getContentSize().width * child->getScaleX();
-        child->setPosition(x + own / 2, 0);
-        x += own + gap;
+        const float own = extent(*child);
+        Vec2 position{0, 0};
+        position[axis] = at + direction * own / 2;
+        child->setPosition(position);
+        at += direction * (own + gap);
     }
 }
 

@@ -39,6 +39,16 @@ private:
     bool selected = false;
 };
 
+/// The pictures of a button: the normal one, and those for pressed and disabled if there are; shows the one that
+/// fits, the normal one where the other is missing.
+struct StateImages {
+    Node* normal = nullptr;
+    Node* pressed = nullptr;
+    Node* disabled = nullptr;
+
+    void show(bool isPressed, bool isEnabled) const;
+};
+
 /// An item of pictures: the normal one, and those shown while it is pressed and while it is disabled, if given.
 class MenuItemSprite : public MenuItem {
 public:
@@ -47,15 +57,19 @@ public:
     void setEnabled(bool enabled) override;
     void select() override;
     void unselect() override;
-    [[nodiscard]] Node* getNormalImage() const { return normal; }
-    [[nodiscard]] Node* getSelectedImage() const { return pressed; }
+    [[nodiscard]] Node* getNormalImage() const { return images.normal; }
+    [[nodiscard]] Node* getSelectedImage() const { return images.pressed; }
+    [[nodiscard]] Node* getDisabledImage() const { return images.disabled; }
+    /// Puts a picture in place of the one before; the normal one gives the item its size.
+    void setNormalImage(Node* image) { setImage(images.normal, image); }
+    void setSelectedImage(Node* image) { setImage(images.pressed, image); }
+    void setDisabledImage(Node* image) { setImage(images.disabled, image); }
 
 private:
-    void showImages();
+    void showImages() const { images.show(isSelected(), isEnabled()); }
+    void setImage(Node*& slot, Node* image);
 
-    Node* normal;
-    Node* pressed;
-    Node* disabled;
+    StateImages images;
 };
 
 /// An item of pictures by frame or file name; an empty name leaves that picture out.
@@ -99,8 +113,9 @@ private:
     std::size_t index = 0;
 };
 
-/// Holds menu items and turns touches into their presses. It swallows the touches it claims, but for those in a
-/// scroll view, which may take the touch over for a drag.
+/// Holds menu items and turns touches into their presses: the item under the finger is selected, the finger may
+/// slide onto another, and the one under it when it lifts fires. It swallows the touches it claims, but for those in
+/// a scroll view, which may take the touch over for a drag.
 class Menu : public Node {
 public:
     explicit Menu(std::vector<MenuItem*> items = {});
@@ -114,11 +129,17 @@ public:
 
     void onEnter() override;
 
+protected:
+    /// The item that a touch at this point of the scene is on: by default the last added, shown and enabled one
+    /// whose content holds the point.
+    [[nodiscard]] virtual MenuItem* itemAt(Vec2 location) const;
+
 private:
-    [[nodiscard]] MenuItem* itemAt(Vec2 location) const;
+    void alignItems(int axis, float gap);
 
     bool enabled = true;
     bool listening = false;
+    bool tracking = false;
     Ptr<MenuItem> pressed;
 };
 

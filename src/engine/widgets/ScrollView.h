@@ -50,8 +50,9 @@ protected:
     /// The drag has ended: a page view snaps, others coast.
     virtual void onRelease(Vec2 velocity);
 
-    [[nodiscard]] Vec2 getLowestPosition() const;
-    [[nodiscard]] Vec2 getHighestPosition() const;
+    /// The inner container's least and greatest positions.
+    [[nodiscard]] virtual Vec2 getLowestPosition() const;
+    [[nodiscard]] virtual Vec2 getHighestPosition() const;
     [[nodiscard]] Vec2 clampToLimits(Vec2 position) const;
     void moveInner(Vec2 position);
     void report(Event event);

@@ -30,26 +30,25 @@ void BubbleMotion::setMovement(Node& node, float duration, float x, float y) {
 void BubbleMotion::scheduleReflectionAnimation() {
     if (!reflection)
         return;
-    if (reflectionAction)
-        reflection->stopAction(reflectionAction);
     const float duration = Misc::getNextFloat(reflectionDuration / 2, reflectionDuration);
     const float angle = Misc::getNextFloat(reflectionAngle / 2, reflectionAngle);
-    TimedAction* rock = rotateBy(duration, angle);
-    reflectionAction = sequence(rock, rock->reverse(), call([this] { scheduleReflectionAnimation(); }));
-    reflection->runAction(reflectionAction);
+    runCycle(*reflection, reflectionAction, rotateBy(duration, angle), [this] { scheduleReflectionAnimation(); });
 }
 
 void BubbleMotion::scheduleMovementAnimation() {
     if (!mover)
         return;
-    if (movementAction)
-        mover->stopAction(movementAction);
     const float duration = Misc::getNextFloat(movementDuration / 2, movementDuration);
     const float x = Misc::getNextFloat(1, movementX);
     const float y = Misc::getNextFloat(1, movementY);
-    TimedAction* drift = moveBy(duration, {x, y});
-    movementAction = sequence(drift, drift->reverse(), call([this] { scheduleMovementAnimation(); }));
-    mover->runAction(movementAction);
+    runCycle(*mover, movementAction, moveBy(duration, {x, y}), [this] { scheduleMovementAnimation(); });
+}
+
+void BubbleMotion::runCycle(Node& node, Ptr<Action>& running, TimedAction* there, std::function<void()> next) {
+    if (running)
+        node.stopAction(running);
+    running = sequence(there, there->reverse(), call(std::move(next)));
+    node.runAction(running);
 }
 
 } // namespace trove

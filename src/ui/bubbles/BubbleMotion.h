@@ -3,6 +3,8 @@
 #include "engine/actions/Action.h"
 #include "engine/scene/Sprite.h"
 
+#include <functional>
+
 namespace trove {
 
 /// The two endless animations of a floating bubble: its reflection rocks to and fro, and the bubble drifts out and
@@ -24,6 +26,9 @@ public:
     [[nodiscard]] Action* getMovementAction() const { return movementAction.get(); }
 
 private:
+    /// Replaces the running cycle with one there and back again, after which the next begins.
+    static void runCycle(Node& node, Ptr<Action>& running, TimedAction* there, std::function<void()> next);
+
     Ptr<Action> reflectionAction;
     Sprite* reflection = nullptr; // a child of the owner
     float reflectionDuration = 0;

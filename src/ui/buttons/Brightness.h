@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
 
 namespace trove {
 
@@ -16,9 +17,23 @@ void brighten(Sprite& sprite, float factor);
 /// Draws the picture with the standard program again.
 void unbrighten(Sprite& sprite);
 
-class MenuItemSprite;
-
 /// Shows only the item's normal picture, brightened while `selected`; the selected picture is never shown.
 void showBrightened(MenuItemSprite& item, bool selected);
+
+/// A picture menu item that brightens its normal picture while selected, in place of showing another.
+template <typename Item>
+class BrightWhenSelected : public Item {
+public:
+    using Item::Item;
+
+    void select() override {
+        MenuItem::select();
+        showBrightened(*this, true);
+    }
+    void unselect() override {
+        MenuItem::unselect();
+        showBrightened(*this, false);
+    }
+};
 
 } // namespace trove

@@ -1,7 +1,6 @@
 #include "ui/buttons/CustomMenu.h"
 
 #include "engine/Engine.h"
-#include "ui/buttons/Brightness.h"
 
 namespace trove {
 
@@ -14,16 +13,6 @@ bool MenuItemCircleSprite::containsPoint(Vec2 point) const {
 
 bool MenuItemRectSprite::containsPoint(Vec2 point) const {
     return Rect{{0, 0}, getContentSize()}.contains(point);
-}
-
-void MenuItemRectSprite::select() {
-    MenuItem::select();
-    showBrightened(*this, true);
-}
-
-void MenuItemRectSprite::unselect() {
-    MenuItem::unselect();
-    showBrightened(*this, false);
 }
 
 void CustomMenu::onEnter() {

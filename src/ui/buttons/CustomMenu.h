@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Menu.h"
+#include "ui/buttons/Brightness.h"
 
 namespace trove {
 
@@ -28,14 +29,12 @@ private:
 };
 
 /// An item hit within its rectangle, whose one picture brightens while selected.
-class MenuItemRectSprite : public CustomMenuItemSprite {
+class MenuItemRectSprite : public BrightWhenSelected<CustomMenuItemSprite> {
 public:
     MenuItemRectSprite(Node* normal, Node* selected, MenuCallback callback = {})
-        : CustomMenuItemSprite(normal, selected, nullptr, std::move(callback)) {}
+        : BrightWhenSelected(normal, selected, nullptr, std::move(callback)) {}
 
     [[nodiscard]] bool containsPoint(Vec2 point) const override;
-    void select() override;
-    void unselect() override;
 };
 
 /// A menu whose items are hit by their own shapes: of the items under a finger, the one added last wins, and the

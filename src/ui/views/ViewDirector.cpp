@@ -48,6 +48,8 @@ void ViewDirector::adopt(ViewLayer* layer, int z) {
 void ViewDirector::terminate(ViewLayer* layer) {
     const Ptr<ViewLayer> keep(layer);
     layer->onTerm();
+    // A layer that is shown again later must not tell this director twice.
+    layer->removeListener(this);
     if (isChild(layer))
         removeWithCleanup(layer);
 }

@@ -70,10 +70,15 @@ void Stage::saveFrame(const std::string& name) {
 }
 
 void Stage::putPicture(const std::string& name, PixelSize size, std::uint32_t rgba, std::uint32_t rightRgba) const {
+    putPicture(name, size, [&](int x, int) { return rightRgba && x >= size.width / 2 ? rightRgba : rgba; });
+}
+
+void Stage::putPicture(const std::string& name, PixelSize size,
+                       const std::function<std::uint32_t(int x, int y)>& colorAt) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x) {
-            const std::uint32_t color = rightRgba && x >= size.width / 2 ? rightRgba : rgba;
+            const std::uint32_t color = colorAt(x, y);
             auto* pixel = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
             for (int c = 0; c < 4; ++c)
                 pixel[c] = static_cast<std::uint8_t>(color >> (24 - 8 * c));

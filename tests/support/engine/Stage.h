@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
 
     /// Writes a picture asset of one colour, or of two halves (left, right) when a second is given.
     void putPicture(const std::string& name, PixelSize size, std::uint32_t rgba, std::uint32_t rightRgba = 0) const;
+    /// Writes a picture asset whose pixels (from the top left) have the colours that the function gives, as RGBA.
+    void putPicture(const std::string& name, PixelSize size,
+                    const std::function<std::uint32_t(int x, int y)>& colorAt) const;
 
     std::unique_ptr<Engine> engine;
 
