@@ -75,6 +75,12 @@ TEST(Scene, AtRestDrawsNoFrames) {
     EXPECT_EQ(stage.engine->getFramesDrawn(), drawn);
     EXPECT_TRUE(stage.engine->isAtRest());
 
+    // Waiting changes nothing on the screen: no frame is drawn, but the engine stays awake.
+    sprite->runAction(delay(0.5f));
+    stage.play(0.25);
+    EXPECT_EQ(stage.engine->getFramesDrawn(), drawn);
+    EXPECT_FALSE(stage.engine->isAtRest());
+    stage.play(0.25);
     sprite->runAction(moveBy(0.5f, {10, 0}));
     stage.play(1);
     EXPECT_EQ(stage.engine->getFramesDrawn(), drawn + 30);

@@ -150,6 +150,23 @@ TEST(ScrollView, ClipsItsContentAndBouncesBackFromItsEdges) {
     EXPECT_EQ(fixture.scroller->getInnerPosition().y, -600);
 }
 
+TEST(ScrollView, ShowsItsBarsWhileItMoves) {
+    Stage stage;
+    ScrollingFixture fixture(stage);
+    fixture.scroller->setScrollBarColor({255, 255, 255});
+    fixture.scroller->setScrollBarOpacity(255);
+    // The bar runs down the right edge, a third of the view long, from the top.
+    const Vec2 onBar{100 + 200 - 4, 100 + 300 - 50};
+    EXPECT_EQ(stage.colorAt(onBar), (Color{0, 0, 0}));
+    fixture.scroller->scrollToTop(0.2f);
+    stage.play(0.1);
+    stage.saveFrame("scroll-bars");
+    EXPECT_EQ(stage.colorAt(onBar), (Color{255, 255, 255}));
+    stage.play(2);
+    EXPECT_EQ(stage.colorAt(onBar), (Color{0, 0, 0}));
+    EXPECT_TRUE(stage.engine->isAtRest());
+}
+
 TEST(ScrollView, AFlickCoastsAndTheWheelScrolls) {
     Stage stage;
     ScrollingFixture fixture(stage);

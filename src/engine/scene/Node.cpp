@@ -215,7 +215,6 @@ Action* Node::runAction(Action* action) {
     if (action) {
         actions.emplace_back(action);
         action->start(this);
-        Engine::noteChange();
     }
     return action;
 }
@@ -360,7 +359,6 @@ void Node::stepActions(double seconds) {
         if (action->isDone())
             std::erase(actions, action);
     }
-    Engine::noteChange();
 }
 
 void Node::visit(const DrawContext& parentContext) {

@@ -249,8 +249,8 @@ void ScrollView::drawBars(const DrawContext& context) {
     const Size content = inner->getContentSize();
     const Vec2 position = inner->getPosition();
     DrawContext bar = context;
-    bar.color = {128, 128, 128};
-    bar.opacity *= 0.6f * fade;
+    bar.color = barColor;
+    bar.opacity *= barOpacity / 255 * fade;
     Vertex corners[4];
     if (direction != Direction::Horizontal && content.height > view.height) {
         const float length = view.height * view.height / content.height;

@@ -26,6 +26,9 @@ public:
     void addContent(Node* node, int z = 0) { inner->addChild(node, z); }
     void setBounceEnabled(bool on) { bounce = on; }
     void setScrollBarEnabled(bool on) { bars = on; }
+    /// The bars' colour and opacity (0 to 255) while they show; grey at 150 by default.
+    void setScrollBarColor(Rgb color) { barColor = color; }
+    void setScrollBarOpacity(float opacity) { barOpacity = opacity; }
     void setEventListener(std::function<void(ScrollView&, Event)> listener) { onEvent = std::move(listener); }
 
     /// Scrolls so that the inner container sits at this position, within its limits, over `seconds`.
@@ -66,6 +69,8 @@ private:
     Direction direction = Direction::Vertical;
     bool bounce = false;
     bool bars = true;
+    Rgb barColor{128, 128, 128};
+    float barOpacity = 150;
     bool dragging = false;
     bool pressed = false;
     bool coasting = false;
@@ -75,7 +80,7 @@ private:
     Vec2 glideTo{0, 0};
     float glideTime = 0;
     float glideLength = 0;
-    float barsShownFor = 0;
+    float barsShownFor = 1e9f; // hidden until the view first moves
     double lastMoveTime = 0;
     std::function<void(ScrollView&, Event)> onEvent;
     Ptr<WheelListener> wheel;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace trove {
 
@@ -25,8 +26,20 @@ public:
     /// A scene node that fills the design plane, shown by the engine.
     [[nodiscard]] Node& scene() const { return *root; }
 
+    /// The pixels of a frame, read back once for many looks.
+    struct Picture {
+        std::vector<std::uint8_t> pixels;
+        PixelSize size;
+        float scale = 1;
+
+        /// The colour at a point of the design plane: red, green, blue.
+        [[nodiscard]] std::array<int, 3> colorAt(Vec2 point) const;
+    };
+
+    /// The frame drawn now.
+    [[nodiscard]] Picture capture();
     /// The colour at a point of the design plane in the frame drawn now: red, green, blue.
-    [[nodiscard]] std::array<int, 3> colorAt(Vec2 point);
+    [[nodiscard]] std::array<int, 3> colorAt(Vec2 point) { return capture().colorAt(point); }
     /// Saves the frame drawn now under the name in the folder that the TROVE_FRAMES variable names, if it does.
     void saveFrame(const std::string& name);
 
