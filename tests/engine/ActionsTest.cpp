@@ -93,13 +93,8 @@ TEST(Actions, WaitForTheirNodeToEnterTheScene) {
 TEST(Actions, StopWhenTheirNodeIsRemovedUnlessKept) {
     Stage stage;
     bool gone = false;
-    struct Watched : Node {
-        explicit Watched(bool& gone) : gone(gone) {}
-        ~Watched() override { gone = true; }
-        bool& gone;
-    };
     // An action that holds its own node is let go with it.
-    auto* node = create<Watched>(gone);
+    auto* node = create<WatchedNode>(gone);
     stage.scene().addChild(node);
     node->runAction(repeatForever(targeted(node, rotateBy(1, 90))));
     stage.frame();

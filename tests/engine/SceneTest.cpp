@@ -203,18 +203,13 @@ TEST(Scene, VisibleAndSafeAreasFollowThePolicy) {
 TEST(Scene, AFreshNodeLivesToTheEndOfTheFrameUnlessRetained) {
     Stage stage;
     bool gone = false;
-    struct Watched : Node {
-        explicit Watched(bool& gone) : gone(gone) {}
-        ~Watched() override { gone = true; }
-        bool& gone;
-    };
-    create<Watched>(gone);
+    create<WatchedNode>(gone);
     EXPECT_FALSE(gone);
     stage.frame();
     EXPECT_TRUE(gone);
 
     gone = false;
-    const Ptr<Node> kept = create<Watched>(gone);
+    const Ptr<Node> kept = create<WatchedNode>(gone);
     stage.scene().addChild(kept);
     stage.frame();
     kept->removeFromParent();

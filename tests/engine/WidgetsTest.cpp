@@ -1,3 +1,4 @@
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/ScrollView.h"

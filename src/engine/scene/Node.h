@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Timers.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/mat3x3.hpp>
@@ -149,23 +150,15 @@ protected:
     /// The context that this node draws in, seen from its parent's.
     [[nodiscard]] DrawContext makeContext(const DrawContext& parentContext) const;
     /// Whether any actions or timers are waiting for this node.
-    [[nodiscard]] bool hasWork() const { return updating || !actions.empty() || !timers.empty(); }
+    [[nodiscard]] bool hasWork() const { return updating || !actions.empty() || !timers.isEmpty(); }
 
 private:
     friend class Engine;
-    struct Timer {
-        std::string key;
-        float interval = 0;
-        double elapsed = 0;
-        bool once = false;
-        std::function<void(float)> function;
-    };
 
     void insertChild(Node* child, int z);
     void joinPhysicsWorld();
     void detachChild(std::size_t index, bool cleanup);
     void sortChildren();
-    void runTimers(double seconds);
     void stepActions(double seconds);
     static void assignDrawOrder(Node& node, int& counter);
 
@@ -190,7 +183,7 @@ private:
     bool running = false;
     bool updating = false;
     std::vector<Ptr<Action>> actions;
-    std::vector<Timer> timers;
+    Timers timers;
     int listenerCount = 0;
     int drawOrder = 0;
     Ptr<PhysicsBody> body;

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Sprite.h"
-#include "engine/widgets/Menu.h"
+#include "engine/widgets/Touching.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/input/Listeners.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 
 #include <functional>
 

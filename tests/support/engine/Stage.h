@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/scene/Node.h"
 #include "support/Sandbox.h"
 
 #include <array>
@@ -53,6 +54,13 @@ public:
 
 private:
     Node* root = nullptr;
+};
+
+/// A node that tells when it is gone.
+struct WatchedNode : Node {
+    explicit WatchedNode(bool& gone) : gone(gone) {}
+    ~WatchedNode() override { gone = true; }
+    bool& gone;
 };
 
 } // namespace trove
