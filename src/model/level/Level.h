@@ -49,7 +49,7 @@ public:
     [[nodiscard]] std::unique_ptr<Board> createBoard() const;
 
     /// The preset regions of `gravityType`. No rule of play reads them, so every preset is empty.
-    [[nodiscard]] std::vector<BoardRegion*> getRegions() const { return {}; }
+    [[nodiscard]] std::vector<std::unique_ptr<BoardRegion>> getRegions() const { return {}; }
 
     [[nodiscard]] bool doesMissionExist(MissionType type) const { return getMission(type) != nullptr; }
 

@@ -15,7 +15,7 @@ public:
     void undo() override;
 
     /// May be 0 or negative.
-    [[nodiscard]] int getMovesLeft() const { return movesLimit - movesUsed; }
+    [[nodiscard]] int getMovesLeft() const;
 
     const int movesLimit;
     int movesUsed = 0;

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] int getTotalStars() const;
 
     /// Makes level n (from 1) the current level, read from "levels/world_W/" and its file name. Null, and nothing
-    /// changes, when there is no such level.
+    /// changes, when there is no such level or its file is missing or refused.
     Level* loadLevel(Game* game, int levelId);
     /// Whether the current level has one after it.
     [[nodiscard]] bool isNextLevel() const;
