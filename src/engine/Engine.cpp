@@ -143,6 +143,7 @@ void Engine::runQueued() {
 }
 
 bool Engine::frame() {
+    ++framesRun;
     handleEvents();
     runQueued();
     const double now = Clock::seconds();

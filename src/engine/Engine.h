@@ -89,6 +89,8 @@ public:
     /// Whether the last frame found nothing to step and nothing to draw.
     [[nodiscard]] bool isAtRest() const { return atRest; }
     [[nodiscard]] long getFramesDrawn() const { return framesDrawn; }
+    /// Frames run, drawn or not.
+    [[nodiscard]] long getFramesRun() const { return framesRun; }
     [[nodiscard]] int getDrawCalls() const { return renderer->getDrawCalls(); }
     /// Frames that step time but draw nothing, for tests that play minutes in a blink.
     void setDrawing(bool on) { drawing = on; }
@@ -136,6 +138,7 @@ private:
     bool paused = false;
     bool mouseDown = false;
     long framesDrawn = 0;
+    long framesRun = 0;
 };
 
 } // namespace trove
