@@ -8,8 +8,17 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
 #include <thread>
+
+// The JVM keeps its compiled code and its tables to the end of the program, which the leak check would take for lost.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\n";
+}
+#endif
 
 namespace trove {
 namespace {
@@ -28,12 +37,16 @@ public:
     JNIEnv* env = nullptr;
     JavaVM* vm = nullptr;
     jclass activity = nullptr;
+    /// What the JVM printed, its -Xcheck:jni warnings among it.
+    static inline std::string printed;
 
     /// What the Java activity was asked since the last time.
     Lines takeCalls(const char* classPath = JniActivity::kClassPath) const {
         jclass found = env->FindClass(classPath);
         jmethodID take = env->GetStaticMethodID(found, "takeCalls", "()Ljava/lang/String;");
         auto text = static_cast<jstring>(env->CallStaticObjectMethod(found, take));
+        if (env->ExceptionCheck())
+            env->ExceptionDescribe();
         const std::string all = JniActivity::toUtf8(env, text);
         env->DeleteLocalRef(text);
         env->DeleteLocalRef(found);
@@ -44,6 +57,14 @@ public:
     }
 
 private:
+    static jint print(FILE* stream, const char* format, va_list list) {
+        char line[4096];
+        const int length = std::vsnprintf(line, sizeof line, format, list);
+        printed += line;
+        std::fputs(line, stream);
+        return length;
+    }
+
     JavaMachine() {
         std::string classPath = std::string("-Djava.class.path=") + TROVE_JAVA_CLASSES;
         JavaVMOption options[] = {{const_cast<char*>("-Xcheck:jni"), nullptr}, {classPath.data(), nullptr}};
@@ -63,7 +84,10 @@ private:
 class JavaBridge : public testing::Test {
 protected:
     JavaBridge() { machine.takeCalls(); }
-    ~JavaBridge() override { EXPECT_FALSE(machine.env->ExceptionCheck()) << "no exception is left pending"; }
+    ~JavaBridge() override {
+        EXPECT_FALSE(machine.env->ExceptionCheck()) << "no exception is left pending";
+        EXPECT_EQ(JavaMachine::printed.find("WARNING"), std::string::npos) << JavaMachine::printed;
+    }
 
     JavaMachine& machine = JavaMachine::get();
     Sandbox sandbox;
