@@ -2,6 +2,7 @@
 
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Node.h"
+#include "model/store/StorageBase.h"
 #include "platform/Files.h"
 #include "screens/loader/ViewStateLoader.h"
 #include "screens/menu/ViewStateMainMenu.h"
@@ -25,8 +26,14 @@ private:
 };
 
 Launch::Launch(PixelSize window, EngineSettings settings, const Saves& saves) : Stage(window, settings) {
-    // As the application object does: pictures are looked for in "gfx" first.
+    // The stores live as long as the process; a launch reads them afresh from its own folder.
+    resetStores();
+    // As the application object does: pictures are looked for in "gfx" first, and a screen relatively wider than
+    // the design keeps its height whole.
     Files::setSearchPaths({"gfx"});
+    const Size visible = engine->getVisibleSize();
+    engine->getView().setPolicy(visible.width / 480 > visible.height / 854 ? ResolutionPolicy::FixedHeight
+                                                                           : ResolutionPolicy::FixedWidth);
     for (const auto& [name, bytes] : saves)
         putSave(name, bytes);
     log = std::make_unique<StateLog>(controller, states);
