@@ -1,7 +1,9 @@
 #include "screens/ScreenStyle.h"
 
+#include "engine/actions/Actions.h"
 #include "screens/VisibleArea.h"
 #include "ui/CustomDrawNode.h"
+#include "ui/views/ViewLayer.h"
 
 namespace trove {
 
@@ -14,6 +16,17 @@ CustomDrawNode* addOverlay(Node& screen) {
                            {0, 0, 0, 1});
     screen.addChild(overlay, 10);
     return overlay;
+}
+
+void queueOverlayIn(ViewLayer& screen, CustomDrawNode* overlay) {
+    overlay->setOpacity(kOverlayStart);
+    screen.addActionIn(targeted(overlay, fadeTo(kOverlaySeconds, 0)));
+}
+
+void queueOverlayOut(ViewLayer& screen, CustomDrawNode* overlay) {
+    overlay->setOpacity(0);
+    screen.addActionOut(targeted(overlay, fadeTo(kOverlaySeconds, kOverlayOut)));
+    screen.setOutDuration(kScreenOutSeconds);
 }
 
 } // namespace trove

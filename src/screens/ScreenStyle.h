@@ -5,6 +5,8 @@
 
 namespace trove {
 
+class ViewLayer;
+
 /// The fonts and colours that the screens share, and the dark overlay that brightens a screen as it comes in.
 inline constexpr const char* kPopupFont = "fonts/popup2.ttf";
 inline constexpr const char* kPopupBoldFont = "fonts/popup_text_bold.ttf";
@@ -19,5 +21,9 @@ inline constexpr float kScreenOutSeconds = 0.21f;
 
 /// A black rectangle over the visible area, at opacity 128, added to the screen at z-order 10.
 CustomDrawNode* addOverlay(Node& screen);
+/// Queues the overlay's part of the screen's in-animation: from 128 to clear.
+void queueOverlayIn(ViewLayer& screen, CustomDrawNode* overlay);
+/// Queues its part of the out-animation, from clear to 168, and sets the screen's out-duration.
+void queueOverlayOut(ViewLayer& screen, CustomDrawNode* overlay);
 
 } // namespace trove

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "model/game/Game.h"
 #include "platform/Log.h"
+#include "screens/CurtainHalves.h"
 #include "screens/ScreenFactory.h"
 #include "screens/VisibleArea.h"
 
@@ -68,21 +69,12 @@ void ViewStateLoading::onInitAnimationIn() {
     const VisibleArea area = VisibleArea::get();
     const float w = area.size.width;
     const float h = area.size.height;
-    halfLeft = trove::create<Sprite>("loader/loading_bkg_left.png");
-    halfRight = trove::create<Sprite>("loader/loading_bkg_right.png");
-    const struct {
-        Sprite* half;
-        float restX;
-        float startX;
-    } halves[] = {{halfLeft, area.origin.x + w / 4, -w / 2}, {halfRight, area.origin.x + 3 * w / 4, 1.5f * w}};
-    for (const auto& [half, restX, startX] : halves) {
-        const Size size = half->getContentSize();
-        if (size.width > 0 && size.height > 0)
-            half->setScale(w / 2 / size.width, h / size.height);
-        half->setPosition(startX, area.centre().y);
-        addActionIn(targeted(half, easeSineOut(moveTo(kMoveSeconds, {restX, area.centre().y}))));
-        addChild(half, 0);
-    }
+    // The halves come in from beyond the sides to where they meet.
+    halves = CurtainHalves::add(*this);
+    halves.left->setPositionX(-w / 2);
+    halves.right->setPositionX(1.5f * w);
+    addActionIn(targeted(halves.left, easeSineOut(moveTo(kMoveSeconds, halves.leftRest))));
+    addActionIn(targeted(halves.right, easeSineOut(moveTo(kMoveSeconds, halves.rightRest))));
     logo = trove::create<Sprite>("loader/loading_logo.png");
     logo->setPosition(w / 2, h / 2);
     logo->setOpacity(0);
@@ -142,10 +134,7 @@ void ViewStateLoading::releasePreparedView() {
 
 void ViewStateLoading::onInitAnimationOut() {
     controller->incAnimation();
-    if (halfLeft)
-        addActionOut(targeted(halfLeft, easeSineIn(moveBy(kMoveSeconds, {-halfLeft->getContentSize().width, 0}))));
-    if (halfRight)
-        addActionOut(targeted(halfRight, easeSineIn(moveBy(kMoveSeconds, {halfRight->getContentSize().width, 0}))));
+    halves.queueOpening(*this, kMoveSeconds);
     if (logo)
         addActionOut(targeted(logo, fadeOut(kMoveSeconds)));
     setOutDuration(kMoveSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/ViewState.h"
+#include "screens/CurtainHalves.h"
 
 namespace trove {
 
@@ -47,8 +48,7 @@ private:
 
     State targetState = StateNone;
     Ptr<ViewState> preparedView;
-    Sprite* halfLeft = nullptr;
-    Sprite* halfRight = nullptr;
+    CurtainHalves halves;
     Sprite* logo = nullptr;
 };
 

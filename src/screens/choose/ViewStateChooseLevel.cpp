@@ -53,14 +53,11 @@ void ViewStateChooseLevel::loadLevels() {
 }
 
 void ViewStateChooseLevel::onInitAnimationIn() {
-    overlay->setOpacity(kOverlayStart);
-    addActionIn(targeted(overlay, fadeTo(kOverlaySeconds, 0)));
+    queueOverlayIn(*this, overlay);
 }
 
 void ViewStateChooseLevel::onInitAnimationOut() {
-    overlay->setOpacity(0);
-    addActionOut(targeted(overlay, fadeTo(kOverlaySeconds, kOverlayOut)));
-    setOutDuration(kScreenOutSeconds);
+    queueOverlayOut(*this, overlay);
 }
 
 bool ViewStateChooseLevel::handleBackButton() {

@@ -284,14 +284,11 @@ void ViewStateChooseWorld::openLevels() {
 }
 
 void ViewStateChooseWorld::onInitAnimationIn() {
-    overlay->setOpacity(kOverlayStart);
-    addActionIn(targeted(overlay, fadeTo(kOverlaySeconds, 0)));
+    queueOverlayIn(*this, overlay);
 }
 
 void ViewStateChooseWorld::onInitAnimationOut() {
-    overlay->setOpacity(0);
-    addActionOut(targeted(overlay, fadeTo(kOverlaySeconds, kOverlayOut)));
-    setOutDuration(kScreenOutSeconds);
+    queueOverlayOut(*this, overlay);
 }
 
 bool ViewStateChooseWorld::handleBackButton() {

@@ -4,7 +4,6 @@
 #include "app/loading/LoadingManager.h"
 #include "app/services/LanguageManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/actions/Ease.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -13,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/activity/WebPages.h"
 #include "platform/desktop/System.h"
+#include "screens/CurtainHalves.h"
 #include "screens/ScreenFactory.h"
 #include "screens/ScreenStyle.h"
 #include "screens/VisibleArea.h"
@@ -199,17 +199,7 @@ ViewState* ViewStateLoader::getPreparedView() const {
 }
 
 void ViewStateLoader::onInitAnimationIn() {
-    const VisibleArea area = VisibleArea::get();
-    halfLeft = create<Sprite>("loader/loading_bkg_left.png");
-    halfRight = create<Sprite>("loader/loading_bkg_right.png");
-    for (Sprite* half : {halfLeft, halfRight}) {
-        const Size size = half->getContentSize();
-        if (size.width > 0 && size.height > 0)
-            half->setScale(area.size.width / 2 / size.width, area.size.height / size.height);
-        addChild(half, 0);
-    }
-    halfLeft->setPosition(area.origin.x + area.size.width / 4, area.centre().y);
-    halfRight->setPosition(area.origin.x + 3 * area.size.width / 4, area.centre().y);
+    halves = CurtainHalves::add(*this);
     for (Node* node :
          {static_cast<Node*>(progressBar), static_cast<Node*>(progressBarInner), static_cast<Node*>(logo)}) {
         node->setOpacity(0);
@@ -218,8 +208,7 @@ void ViewStateLoader::onInitAnimationIn() {
 }
 
 void ViewStateLoader::onInitAnimationOut() {
-    addActionOut(targeted(halfLeft, easeSineIn(moveBy(kFadeSeconds, {-halfLeft->getContentSize().width, 0}))));
-    addActionOut(targeted(halfRight, easeSineIn(moveBy(kFadeSeconds, {halfRight->getContentSize().width, 0}))));
+    halves.queueOpening(*this, kFadeSeconds);
     for (Node* node : {static_cast<Node*>(progressBar), static_cast<Node*>(progressBarInner), static_cast<Node*>(logo)})
         addActionOut(targeted(node, fadeOut(kFadeSeconds)));
     setOutDuration(kFadeSeconds);

@@ -2,6 +2,7 @@
 
 #include "app/state/ViewState.h"
 #include "engine/base/Geometry.h"
+#include "screens/CurtainHalves.h"
 
 #include <memory>
 
@@ -65,8 +66,7 @@ private:
     Rect progressRect;
     NineSlice* popup = nullptr;
     Ptr<ViewStateMainMenu> preparedView;
-    Sprite* halfLeft = nullptr;
-    Sprite* halfRight = nullptr;
+    CurtainHalves halves;
     Menu* popupMenu = nullptr;
     MenuItem* itemOk = nullptr;
     MenuItem* itemMore = nullptr;

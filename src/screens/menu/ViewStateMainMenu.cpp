@@ -94,8 +94,7 @@ void ViewStateMainMenu::initMenuPlay() {
 }
 
 void ViewStateMainMenu::onInitAnimationIn() {
-    overlay->setOpacity(kOverlayStart);
-    addActionIn(targeted(overlay, fadeTo(kOverlaySeconds, 0)));
+    queueOverlayIn(*this, overlay);
     logo->startAnimation();
     animateCompass();
 }
@@ -108,9 +107,7 @@ void ViewStateMainMenu::animateCompass() {
 
 void ViewStateMainMenu::onInitAnimationOut() {
     controller->incAnimation();
-    overlay->setOpacity(0);
-    addActionOut(targeted(overlay, fadeTo(kOverlaySeconds, kOverlayOut)));
-    setOutDuration(kScreenOutSeconds);
+    queueOverlayOut(*this, overlay);
 }
 
 void ViewStateMainMenu::onAnimationOutEnd() {
