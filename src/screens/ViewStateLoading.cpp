@@ -19,14 +19,14 @@ namespace {
 struct Passage {
     State target;
     CustomEventType music;
-    void (GameController::*command)();
+    void (*command)(GameController&);
 };
 
 constexpr Passage kPassages[] = {
-    {StateMainMenu, EventMusicMenu, &GameController::doMainMenu},
-    {StatePlay, EventMusicGame, &GameController::doPlayLevel},
-    {StateChooseWorld, EventMusicMenu, &GameController::doChooseWorld},
-    {StateChooseLevel, EventMusicMenu, &GameController::doChooseLevel},
+    {StateMainMenu, EventMusicMenu, [](GameController& controller) { controller.doMainMenu(); }},
+    {StatePlay, EventMusicGame, [](GameController& controller) { controller.doPlayLevel(); }},
+    {StateChooseWorld, EventMusicMenu, [](GameController& controller) { controller.doChooseWorld(); }},
+    {StateChooseLevel, EventMusicMenu, [](GameController& controller) { controller.doChooseLevel(); }},
 };
 
 const Passage* passageTo(State target) {
@@ -122,7 +122,7 @@ void ViewStateLoading::startLoading() {
 void ViewStateLoading::endLoading() {
     const Ptr<ViewStateLoading> keep(this);
     if (const Passage* passage = passageTo(targetState))
-        (controller->*passage->command)();
+        passage->command(*controller);
     releasePreparedView();
 }
 

@@ -123,23 +123,26 @@ void ViewStateMainMenu::onLostFocus() {
     menu->setEnabled(false);
 }
 
-void ViewStateMainMenu::press(void (GameController::*command)()) {
+bool ViewStateMainMenu::press() {
     if (!isFocused())
-        return;
+        return false;
     controller->dispatchEvent(EventClick);
-    (controller->*command)();
+    return true;
 }
 
 void ViewStateMainMenu::menuPlayCallback() {
-    press(&GameController::doLoadingChooseWorld);
+    if (press())
+        controller->doLoadingChooseWorld();
 }
 
 void ViewStateMainMenu::menuHelpCallback() {
-    press(&GameController::doMenuHelp);
+    if (press())
+        controller->doMenuHelp();
 }
 
 void ViewStateMainMenu::menuSettingsCallback() {
-    press(&GameController::doMenuSettings);
+    if (press())
+        controller->doMenuSettings();
 }
 
 bool ViewStateMainMenu::handleBackButton() {

@@ -46,8 +46,8 @@ private:
     void initLogo();
     void initMenuPlay();
     void animateCompass();
-    /// Posts the click and runs the command, while the menu has the focus.
-    void press(void (GameController::*command)());
+    /// Posts the click while the menu has the focus; false, and nothing, without it.
+    [[nodiscard]] bool press();
 
     Menu* menu = nullptr;
     MenuItemImageBright* itemPlay = nullptr;
