@@ -37,6 +37,16 @@ SDL_Event windowEvent(Uint8 what) {
     return event;
 }
 
+TEST(Engine, WithoutGlSaysSoInOneLine) {
+    const Sandbox sandbox;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_FALSE(Engine::start());
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    ASSERT_EQ(sandbox.errors.size(), 1u);
+    EXPECT_NE(sandbox.errors[0].find("OpenGL ES 2"), std::string::npos) << sandbox.errors[0];
+}
+
 TEST(Engine, AtRestTheLoopSleepsUntilSomethingComes) {
     Stage stage;
     stage.frame();
@@ -108,6 +118,24 @@ TEST(Engine, MinimisingPausesAndClosingEndsInGoodOrder) {
     push(quit);
     EXPECT_FALSE(stage.engine->frame());
     EXPECT_EQ(heard, "paused;resumed;quitting;");
+}
+
+TEST(Engine, TimersRunAtTheirIntervalsAndMayStopThemselves) {
+    Stage stage({480, 854}, {.language = "pl"});
+    EXPECT_EQ(stage.engine->getLanguage(), "pl");
+    const Ptr<Node> node = create<Node>();
+    std::string calls;
+    node->schedule("tick", 0.25f, [&](float) { calls += 't'; });
+    node->scheduleOnce("once", 0.6f, [&](float) {
+        calls += 'o';
+        node->unschedule("tick");
+    });
+    stage.play(1);
+    EXPECT_EQ(calls, "");
+
+    stage.scene().addChild(node);
+    stage.play(1);
+    EXPECT_EQ(calls, "tto");
 }
 
 } // namespace
