@@ -7,11 +7,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <chrono>
 #include <vector>
 
 // A board's worth of sprites over a background, drawn by the engine, against a bare GL loop that draws the same
-// quads from the same texture in one call. Both finish every frame, so that the time is what the GPU and the
-// processor take, not what was merely queued. The ratio of the two is what counts.
+// quads from the same textures. Both finish every frame, so that the time is what the GPU and the processor take,
+// not what was merely queued. The ratio of the two is what counts.
 
 namespace trove {
 namespace {
@@ -38,19 +39,6 @@ void buildScene(Stage& stage) {
         stage.scene().addChild(sprite);
     }
 }
-
-void EngineScene(benchmark::State& state) {
-    Stage stage;
-    buildScene(stage);
-    Node* moved = stage.scene().getChildren().back();
-    for (auto _ : state) {
-        moved->setPositionX(moved->getPosition().x == 0 ? 1.0f : 0.0f);
-        stage.frame();
-        glFinish();
-    }
-    state.counters["draw calls"] = stage.engine->getDrawCalls();
-}
-BENCHMARK(EngineScene)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 /// The quads with nothing but GL: one program, one buffer, two textures, one draw for each.
 class BareLoop {
@@ -133,15 +121,34 @@ private:
     SDL_Window* window = nullptr;
 };
 
-void BareGlLoop(benchmark::State& state) {
+/// Frames of the two, taken in turns so that the machine's other work weighs on both alike. The counters give each
+/// one's mean time a frame and their ratio.
+void EngineAgainstBareGl(benchmark::State& state) {
     Stage stage;
     buildScene(stage);
     stage.frame();
-    BareLoop loop(stage);
-    for (auto _ : state)
-        loop.frame();
+    BareLoop bare(stage);
+    Node* moved = stage.scene().getChildren().back();
+    double engineSeconds = 0;
+    double bareSeconds = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        moved->setPositionX(moved->getPosition().x == 0 ? 1.0f : 0.0f);
+        stage.frame();
+        glFinish();
+        const auto middle = Clock::now();
+        bare.frame();
+        engineSeconds += std::chrono::duration<double>(middle - start).count();
+        bareSeconds += std::chrono::duration<double>(Clock::now() - middle).count();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["engine ms"] = engineSeconds / frames * 1000;
+    state.counters["bare ms"] = bareSeconds / frames * 1000;
+    state.counters["ratio"] = engineSeconds / bareSeconds;
+    state.counters["draw calls"] = stage.engine->getDrawCalls();
 }
-BENCHMARK(BareGlLoop)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(EngineAgainstBareGl)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 } // namespace
 } // namespace trove

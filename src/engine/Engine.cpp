@@ -7,6 +7,7 @@
 #include "engine/text/FontCache.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/desktop/System.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -56,6 +57,7 @@ std::unique_ptr<Engine> Engine::start(const EngineSettings& settings) {
 
 Engine::Engine(std::unique_ptr<Window> openWindow, const EngineSettings& settings) : window(std::move(openWindow)) {
     running = this;
+    language = settings.language.empty() ? getSystemLanguage() : settings.language;
     view.setPolicy(settings.policy);
     view.setInsets(settings.insets);
     view.setPixelSize(window->getPixelSize());
@@ -143,6 +145,7 @@ void Engine::runQueued() {
 }
 
 bool Engine::frame() {
+    ++framesRun;
     handleEvents();
     runQueued();
     const double now = Clock::seconds();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/actions/Action.h"
+#include "engine/physics/Physics.h"
 #include "platform/Log.h"
 
 #include <glm/gtx/matrix_transform_2d.hpp>
@@ -261,8 +262,31 @@ bool Node::isScheduled(std::string_view key) const {
     return std::any_of(timers.begin(), timers.end(), [&](const Timer& timer) { return timer.key == key; });
 }
 
+void Node::setPhysicsBody(PhysicsBody* newBody) {
+    if (body && body->world)
+        body->world->removeBody(body);
+    if (body)
+        body->node = nullptr;
+    body = newBody;
+    if (!body)
+        return;
+    body->node = this;
+    if (running)
+        joinPhysicsWorld();
+}
+
+void Node::joinPhysicsWorld() {
+    for (Node* above = parent; above; above = above->parent)
+        if (auto* world = dynamic_cast<PhysicsWorld*>(above)) {
+            world->addBody(body);
+            return;
+        }
+}
+
 void Node::onEnter() {
     running = true;
+    if (body)
+        joinPhysicsWorld();
     for (const Ptr<Node>& child : std::vector(children))
         if (child->parent == this && !child->running)
             child->onEnter();
@@ -270,6 +294,8 @@ void Node::onEnter() {
 
 void Node::onExit() {
     running = false;
+    if (body && body->world)
+        body->world->removeBody(body);
     for (const Ptr<Node>& child : std::vector(children))
         if (child->parent == this && child->running)
             child->onExit();
@@ -308,7 +334,9 @@ void Node::runTimers(double seconds) {
         if (found->once)
             timers.erase(found);
         else
-            found->elapsed = found->interval > 0 ? std::fmod(found->elapsed, found->interval) : 0;
+            found->elapsed = found->interval > 0
+                                 ? std::fmod(std::max(0.0, found->elapsed - found->interval), double(found->interval))
+                                 : 0;
         function(elapsed);
     }
 }

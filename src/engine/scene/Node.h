@@ -14,6 +14,7 @@
 namespace trove {
 
 class Action;
+class PhysicsBody;
 class Renderer;
 
 /// The colours and the place that a node hands down while the scene draws.
@@ -114,6 +115,10 @@ public:
     void unschedule(std::string_view key);
     [[nodiscard]] bool isScheduled(std::string_view key) const;
 
+    /// A body that moves the node by physics while the node is under a physics world; the node owns it.
+    void setPhysicsBody(PhysicsBody* body);
+    [[nodiscard]] PhysicsBody* getPhysicsBody() const { return body.get(); }
+
     /// Whether the node is in the running scene.
     [[nodiscard]] bool isRunning() const { return running; }
     virtual void onEnter();
@@ -153,6 +158,7 @@ private:
     };
 
     void insertChild(Node* child, int z);
+    void joinPhysicsWorld();
     void detachChild(std::size_t index);
     void sortChildren();
     void runTimers(double seconds);
@@ -183,6 +189,7 @@ private:
     std::vector<Timer> timers;
     int listenerCount = 0;
     int drawOrder = 0;
+    Ptr<PhysicsBody> body;
 };
 
 } // namespace trove

@@ -52,7 +52,7 @@ void MenuItem::activate() {
 }
 
 MenuItemSprite::MenuItemSprite(Node* normal, Node* pressed, Node* disabled, MenuCallback callback)
-    : MenuItem(std::move(callback)), normal(normal), pressed(pressed), disabled(disabled) {
+    : MenuItem(std::move(callback)), images{normal, pressed, disabled} {
     for (Node* image : {normal, pressed, disabled})
         if (image) {
             image->setAnchorPoint({0, 0});
@@ -64,9 +64,9 @@ MenuItemSprite::MenuItemSprite(Node* normal, Node* pressed, Node* disabled, Menu
     showImages();
 }
 
-void MenuItemSprite::showImages() {
-    const bool showPressed = isEnabled() && isSelected() && pressed;
-    const bool showDisabled = !isEnabled() && disabled;
+void StateImages::show(bool isPressed, bool isEnabled) const {
+    const bool showPressed = isEnabled && isPressed && pressed;
+    const bool showDisabled = !isEnabled && disabled;
     if (normal)
         normal->setVisible(!showPressed && !showDisabled);
     if (pressed)
@@ -227,26 +227,30 @@ MenuItem* Menu::itemAt(Vec2 location) const {
 }
 
 void Menu::alignItemsVertically(float gap) {
-    float height = -gap;
-    for (const auto& child : getChildren())
-        height += child->getContentSize().height * child->getScaleY() + gap;
-    float y = height / 2;
-    for (const auto& child : getChildren()) {
-        const float own = child->getContentSize().height * child->getScaleY();
-        child->setPosition(0, y - own / 2);
-        y -= own + gap;
-    }
+    alignItems(1, gap);
 }
 
 void Menu::alignItemsHorizontally(float gap) {
-    float width = -gap;
+    alignItems(0, gap);
+}
+
+void Menu::alignItems(int axis, float gap) {
+    // A column goes down from the top, a row right from the left.
+    const float direction = axis == 1 ? -1.0f : 1.0f;
+    const auto extent = [axis](const Node& child) {
+        const Size size = child.getContentSize();
+        return axis == 1 ? size.height * child.getScaleY() : size.width * child.getScaleX();
+    };
+    float total = -gap;
     for (const auto& child : getChildren())
-        width += child->getContentSize().width * child->getScaleX() + gap;
-    float x = -width / 2;
+        total += extent(*child) + gap;
+    float at = -direction * total / 2;
     for (const auto& child : getChildren()) {
-        const float own = child->getContentSize().width * child->getScaleX();
-        child->setPosition(x + own / 2, 0);
-        x += own + gap;
+        const float own = extent(*child);
+        Vec2 position{0, 0};
+        position[axis] = at + direction * own / 2;
+        child->setPosition(position);
+        at += direction * (own + gap);
     }
 }
 

@@ -39,6 +39,16 @@ private:
     bool selected = false;
 };
 
+/// The pictures of a button: the normal one, and those for pressed and disabled if there are; shows the one that
+/// fits, the normal one where the other is missing.
+struct StateImages {
+    Node* normal = nullptr;
+    Node* pressed = nullptr;
+    Node* disabled = nullptr;
+
+    void show(bool isPressed, bool isEnabled) const;
+};
+
 /// An item of pictures: the normal one, and those shown while it is pressed and while it is disabled, if given.
 class MenuItemSprite : public MenuItem {
 public:
@@ -47,15 +57,13 @@ public:
     void setEnabled(bool enabled) override;
     void select() override;
     void unselect() override;
-    [[nodiscard]] Node* getNormalImage() const { return normal; }
-    [[nodiscard]] Node* getSelectedImage() const { return pressed; }
+    [[nodiscard]] Node* getNormalImage() const { return images.normal; }
+    [[nodiscard]] Node* getSelectedImage() const { return images.pressed; }
 
 private:
-    void showImages();
+    void showImages() const { images.show(isSelected(), isEnabled()); }
 
-    Node* normal;
-    Node* pressed;
-    Node* disabled;
+    StateImages images;
 };
 
 /// An item of pictures by frame or file name; an empty name leaves that picture out.
@@ -116,6 +124,7 @@ public:
 
 private:
     [[nodiscard]] MenuItem* itemAt(Vec2 location) const;
+    void alignItems(int axis, float gap);
 
     bool enabled = true;
     bool listening = false;

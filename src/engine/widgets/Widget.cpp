@@ -105,33 +105,21 @@ Node* imageOrNothing(Node& parent, std::string_view name) {
 
 Button::Button(std::string_view normalName, std::string_view pressedName, std::string_view disabledName) {
     setAnchorPoint({0.5f, 0.5f});
-    normal = imageOrNothing(*this, normalName);
-    pressed = imageOrNothing(*this, pressedName);
-    disabled = imageOrNothing(*this, disabledName);
-    if (normal)
-        setContentSize(normal->getContentSize());
+    images = {imageOrNothing(*this, normalName), imageOrNothing(*this, pressedName),
+              imageOrNothing(*this, disabledName)};
+    if (images.normal)
+        setContentSize(images.normal->getContentSize());
     setTouchEnabled(true);
-    showImages();
-}
-
-void Button::showImages() {
-    const bool showPressed = isHighlighted() && pressed;
-    const bool showDisabled = !isEnabled() && disabled;
-    if (normal)
-        normal->setVisible(!showPressed && !showDisabled);
-    if (pressed)
-        pressed->setVisible(showPressed);
-    if (disabled)
-        disabled->setVisible(showDisabled);
+    images.show(false, true);
 }
 
 void Button::onHighlight(bool on) {
-    if (!pressed) {
+    if (!images.pressed) {
         if (on)
             restingScale = getScale();
         setScale(on ? restingScale * 1.1f : restingScale);
     }
-    showImages();
+    images.show(on, isEnabled());
 }
 
 void Layout::setKind(Kind newKind) {

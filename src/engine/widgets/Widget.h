@@ -2,6 +2,7 @@
 
 #include "engine/input/Listeners.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Menu.h"
 
 #include <functional>
 
@@ -59,11 +60,7 @@ protected:
     void onHighlight(bool on) override;
 
 private:
-    void showImages();
-
-    Node* normal = nullptr;
-    Node* pressed = nullptr;
-    Node* disabled = nullptr;
+    StateImages images;
     float restingScale = 1;
 };
 

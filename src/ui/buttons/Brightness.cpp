@@ -1,0 +1,28 @@
+#include "ui/buttons/Brightness.h"
+
+#include "engine/render/ProgramState.h"
+
+namespace trove {
+
+void brighten(Sprite& sprite, float factor) {
+    auto* state = create<ProgramState>(kBrightnessProgram);
+    state->setUniform(kBrightnessUniform, factor);
+    sprite.setProgramState(state);
+}
+
+void unbrighten(Sprite& sprite) {
+    sprite.setProgramState(nullptr);
+}
+
+void showBrightened(MenuItemSprite& item, bool selected) {
+    if (Node* pressed = item.getSelectedImage())
+        pressed->setVisible(false);
+    Node* normal = item.getNormalImage();
+    if (!normal)
+        return;
+    normal->setVisible(true);
+    if (auto* sprite = dynamic_cast<Sprite*>(normal))
+        selected ? brighten(*sprite, kSelectedBrightness) : unbrighten(*sprite);
+}
+
+} // namespace trove

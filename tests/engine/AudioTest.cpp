@@ -1,0 +1,75 @@
+#include "engine/audio/Audio.h"
+
+#include "support/engine/Stage.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace trove {
+namespace {
+
+/// A second of a quiet tone, as a WAV file.
+std::string toneWav() {
+    constexpr std::uint32_t rate = 22050;
+    std::vector<std::int16_t> samples(rate);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>((i / 25) % 2 ? 3000 : -3000);
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+    bytes += "RIFF";
+    put(36 + dataSize, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(dataSize, 4);
+    bytes.append(reinterpret_cast<const char*>(samples.data()), dataSize);
+    return bytes;
+}
+
+TEST(Audio, PlaysLoopsPausesAndStopsByIdWithOrWithoutADevice) {
+    for (const char* driver : {"dummy", "none"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        Stage stage;
+        stage.putAsset("audio/tone.wav", toneWav());
+        Audio& audio = stage.engine->getAudio();
+        EXPECT_EQ(audio.hasDevice(), std::string(driver) == "dummy");
+
+        EXPECT_TRUE(audio.preload("audio/tone.wav"));
+        const int loop = audio.play("audio/tone.wav", true, 0.5f);
+        ASSERT_NE(loop, Audio::kNoSound);
+        EXPECT_TRUE(audio.isPlaying(loop));
+        audio.pause(loop);
+        EXPECT_FALSE(audio.isPlaying(loop));
+        audio.resume(loop);
+        EXPECT_TRUE(audio.isPlaying(loop));
+        audio.stop(loop);
+        EXPECT_FALSE(audio.isPlaying(loop));
+
+        EXPECT_EQ(audio.play("audio/missing.ogg"), Audio::kNoSound);
+        EXPECT_NE(stage.errors.back().find("audio/missing.ogg"), std::string::npos) << driver;
+        audio.playMusic("audio/tone.wav");
+        EXPECT_TRUE(audio.isMusicPlaying());
+        stage.engine->pause();
+        EXPECT_FALSE(audio.isMusicPlaying());
+        stage.engine->resume();
+        EXPECT_TRUE(audio.isMusicPlaying());
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+} // namespace
+} // namespace trove
