@@ -1,0 +1,124 @@
+#include "DialogStage.h"
+
+#include "app/services/LanguageManager.h"
+#include "dialogs/DialogView.h"
+#include "dialogs/WebPageLink.h"
+#include "model/game/Game.h"
+#include "platform/Files.h"
+
+#include <algorithm>
+
+namespace trove {
+
+namespace {
+
+/// The screen under the dialogs: nothing but its state.
+class BareScreen : public ViewState {
+public:
+    explicit BareScreen(State state) : ViewState(state) {}
+};
+
+EngineSettings settingsFor(std::string language, Insets insets) {
+    EngineSettings settings;
+    settings.language = std::move(language);
+    settings.insets = insets;
+    return settings;
+}
+
+} // namespace
+
+DialogStage::DialogStage(PixelSize window, std::string language, Insets insets)
+    : Stage(window, settingsFor(language, insets)) {
+    // Pictures are looked up as the app looks them up.
+    Files::setSearchPaths({"gfx"});
+    (void)engine->getTextures().addSheet("sheets/sheet_main.plist");
+    controller.loadCustomShaders();
+    controller.languageManager = std::make_unique<LanguageManager>();
+    controller.languageManager->init(language);
+    controller.loadStorageConfig();
+    controller.loadStorage();
+    controller.loadStoragePoints();
+    controller.loadGame();
+    controller.loadAudioManager();
+    controller.loadSkinManager();
+    controller.loadOthers();
+    controller.loadGameData();
+    controller.game->getCustomEventsManager()->addListener(this);
+    controller.addListener(this);
+    setWebPageOpener([this](WebPage page) { pagesOpened.push_back(page); });
+
+    director = create<Director>(controller);
+    director->setContentSize(engine->getVisibleSize());
+    scene().addChild(director);
+}
+
+DialogStage::~DialogStage() {
+    setWebPageOpener({});
+    controller.removeAllListeners();
+    controller.term();
+}
+
+void DialogStage::showScreen(State screen) {
+    if (screen == StatePlay)
+        (void)controller.game->playLevel(1);
+    controller.changeState(screen);
+    play(0.1);
+}
+
+DialogViewState* DialogStage::open(State dialog) {
+    controller.pushState(dialog);
+    play(0.6);
+    return topLayer();
+}
+
+DialogViewState* DialogStage::topLayer() const {
+    return dynamic_cast<DialogViewState*>(director->getCurrentView());
+}
+
+void DialogStage::tap(const Node* node, double settle) {
+    const Size size = node->getContentSize();
+    const Vec2 centre = node->convertToWorldSpace({0.5f * size.width, 0.5f * size.height});
+    engine->injectTouch(TouchPhase::Began, centre);
+    frame();
+    engine->injectTouch(TouchPhase::Ended, centre);
+    play(settle);
+}
+
+void DialogStage::pressBack(double settle) {
+    if (ViewState* top = topLayer())
+        (void)top->handleBackButton();
+    play(settle);
+}
+
+bool DialogStage::posted(CustomEventType event) const {
+    return std::find(events.begin(), events.end(), event) != events.end();
+}
+
+void DialogStage::onStateChanged() {
+    director->changeView(create<BareScreen>(controller.getCurrentState()), true);
+}
+
+void DialogStage::onStatePushed() {
+    if (DialogViewState* layer = createDialogViewState(controller.getCurrentState(), &controller))
+        director->pushView(layer, true);
+}
+
+void DialogStage::onStatePopped() {
+    director->popView(true);
+}
+
+void DialogStage::onEvent(CustomEventType type, int) {
+    events.push_back(type);
+}
+
+void DialogStage::Director::onAnimationInEnd(ViewLayer* layer) {
+    ViewDirector::onAnimationInEnd(layer);
+    controller.onAnimationInEnd(dynamic_cast<ViewState*>(layer));
+}
+
+void DialogStage::Director::onAnimationOutEnd(ViewLayer* layer) {
+    ViewDirector::onAnimationOutEnd(layer);
+    controller.onAnimationOutEnd(dynamic_cast<ViewState*>(layer));
+}
+
+} // namespace trove
