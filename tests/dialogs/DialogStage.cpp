@@ -75,11 +75,12 @@ DialogViewState* DialogStage::topLayer() const {
     return dynamic_cast<DialogViewState*>(director->getCurrentView());
 }
 
-void DialogStage::tap(const Node* node, double settle) {
+void DialogStage::tap(const Node* node, double settle, bool quick) {
     const Size size = node->getContentSize();
     const Vec2 centre = node->convertToWorldSpace({0.5f * size.width, 0.5f * size.height});
     engine->injectTouch(TouchPhase::Began, centre);
-    frame();
+    if (!quick)
+        frame();
     engine->injectTouch(TouchPhase::Ended, centre);
     play(settle);
 }

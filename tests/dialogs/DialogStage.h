@@ -34,8 +34,9 @@ public:
         return topLayer() ? dynamic_cast<Kind*>(topLayer()->getDialog()) : nullptr;
     }
 
-    /// A finger down and up on the node's centre, then a second for everything to settle.
-    void tap(const Node* node, double settle = 1.0);
+    /// A finger down and up on the node's centre, a frame apart (or at once for a quick tap), then a second for
+    /// everything to settle.
+    void tap(const Node* node, double settle = 1.0, bool quick = false);
     void pressBack(double settle = 1.0);
     [[nodiscard]] bool posted(CustomEventType event) const;
     [[nodiscard]] std::vector<State> stack() const { return controller.getStates(); }
