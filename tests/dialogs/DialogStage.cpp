@@ -4,6 +4,7 @@
 #include "dialogs/DialogView.h"
 #include "dialogs/WebPageLink.h"
 #include "model/game/Game.h"
+#include "model/store/StorageBase.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@ DialogStage::DialogStage(PixelSize window, std::string language, Insets insets)
     controller.loadCustomShaders();
     controller.languageManager = std::make_unique<LanguageManager>();
     controller.languageManager->init(language);
+    // A fresh player: nothing kept from an earlier stage.
+    resetStores();
     controller.loadStorageConfig();
     controller.loadStorage();
     controller.loadStoragePoints();
