@@ -1,5 +1,6 @@
 #include "DialogStage.h"
 
+#include "app/ads/AdsManager.h"
 #include "app/services/LanguageManager.h"
 #include "dialogs/DialogView.h"
 #include "dialogs/WebPageLink.h"
@@ -19,8 +20,23 @@ public:
     explicit BareScreen(State state) : ViewState(state) {}
 };
 
-EngineSettings settingsFor(std::string language, Insets insets) {
+/// An activity that answers every question no, but whether a video is ready, which a test sets.
+class QuietActivity : public Activity {
+public:
+    void call(std::string_view) override {}
+    void call(std::string_view, std::span<const int>) override {}
+    void call(std::string_view, const std::string&) override {}
+    bool ask(std::string_view method) override { return videoReady && method == "isRewardedVideoReady"; }
+    int askNumber(std::string_view) override { return 0; }
+
+    bool videoReady = false;
+};
+
+EngineSettings settingsFor(PixelSize window, std::string language, Insets insets) {
     EngineSettings settings;
+    // As the app does: a screen relatively wider than the design keeps its height whole.
+    settings.policy =
+        window.width * 854 > window.height * 480 ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth;
     settings.language = std::move(language);
     settings.insets = insets;
     return settings;
@@ -29,7 +45,8 @@ EngineSettings settingsFor(std::string language, Insets insets) {
 } // namespace
 
 DialogStage::DialogStage(PixelSize window, std::string language, Insets insets)
-    : Stage(window, settingsFor(language, insets)) {
+    : Stage(window, settingsFor(window, language, insets)) {
+    formerActivity = Activity::install(std::make_unique<QuietActivity>());
     // Pictures are looked up as the app looks them up.
     Files::setSearchPaths({"gfx"});
     (void)engine->getTextures().addSheet("sheets/sheet_main.plist");
@@ -59,6 +76,13 @@ DialogStage::~DialogStage() {
     setWebPageOpener({});
     controller.removeAllListeners();
     controller.term();
+    (void)Activity::install(std::move(formerActivity));
+}
+
+void DialogStage::setVideoReady(bool ready) {
+    static_cast<QuietActivity*>(Activity::get())->videoReady = ready;
+    controller.adsManager->onInitialized();
+    frame();
 }
 
 void DialogStage::showScreen(State screen) {

@@ -3,6 +3,7 @@
 #include "app/controller/GameController.h"
 #include "app/state/StateListener.h"
 #include "dialogs/DialogViewState.h"
+#include "platform/activity/Activity.h"
 #include "platform/activity/WebPages.h"
 #include "support/engine/Stage.h"
 #include "ui/views/ViewDirector.h"
@@ -23,6 +24,8 @@ public:
     explicit DialogStage(PixelSize window = {480, 854}, std::string language = "en", Insets insets = {});
     ~DialogStage() override;
 
+    /// The ads have started, and a rewarded video is ready to be shown or not.
+    void setVideoReady(bool ready);
     /// Starts on a screen, with level 1 of world 1 loaded under it.
     void showScreen(State screen);
     /// Pushes a dialog state and lets it come in.
@@ -63,6 +66,7 @@ private:
     };
 
     Director* director = nullptr;
+    std::unique_ptr<Activity> formerActivity;
 };
 
 } // namespace trove
