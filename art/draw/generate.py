@@ -110,7 +110,8 @@ def dispatch(name, w, h):
     m = re.match(r"boards/tiles/(\w+)/frame_(\w+)\.png", name)
     if m:
         return board.rim_piece(m.group(1), m.group(2))
-    m = re.match(r"(numbers/font_points|gameplay/powerups/fonts_powerups|choose_level/numbers|gameplay/fonts_missions)/(\w+)\.png", name)
+    digits = "numbers/font_points|gameplay/powerups/fonts_powerups|choose_level/numbers|gameplay/fonts_\\w+"
+    m = re.match(rf"({digits})/(\w+)\.png", name)
     if m:
         ch = {"plus": "+", "slash": "/"}.get(m.group(2), m.group(2))
         return ui.digit(w, h, ch)

@@ -79,9 +79,10 @@ def map_background(w, h, kind):
     body += sea_and_land(w, h, 1, opacity=.6)
     body += (f'<g filter="url(#rough)" stroke="#8a6232" stroke-width="2" fill="#a9cbbd" opacity=".55">'
              f'<path d="M-20 260Q60 230 90 300T60 420-20 440Z"/></g>')
-    body += mountains(300, 330, 4, 30) + mountains(60, 560, 3, 22)
+    body += mountains(300, 330, 4, 30) if kind == "choose" else mountains(330, 640, 3, 26)
+    body += mountains(60, 560, 3, 22)
     body += palm(120, h - 240, 1.1) + palm(150, h - 232, .8)
-    body += ship(360, 470, .9) if kind == "main" else ship(110, 200, .7)
+    body += ship(400, 230, .8) if kind == "main" else ship(110, 200, .7)
     body += compass_rose(84, h - 68, 56, .6)
     body += route(f"M80 300Q180 380 240 360T330 520 250 640 420 {h - 64}", .5) + cross(423, h - 64)
     for i in range(1, 6):

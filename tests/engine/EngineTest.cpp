@@ -37,6 +37,16 @@ SDL_Event windowEvent(Uint8 what) {
     return event;
 }
 
+TEST(Engine, WithoutGlSaysSoInOneLine) {
+    const Sandbox sandbox;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_FALSE(Engine::start());
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    ASSERT_EQ(sandbox.errors.size(), 1u);
+    EXPECT_NE(sandbox.errors[0].find("OpenGL ES 2"), std::string::npos) << sandbox.errors[0];
+}
+
 TEST(Engine, AtRestTheLoopSleepsUntilSomethingComes) {
     Stage stage;
     stage.frame();

@@ -13,6 +13,13 @@
 #include <mutex>
 #include <thread>
 
+// The JVM keeps its compiled code and its tables to the end of the program, which the leak check would take for lost.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\n";
+}
+#endif
+
 namespace trove {
 namespace {
 
