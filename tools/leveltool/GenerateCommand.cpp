@@ -81,18 +81,16 @@ int runGenerate(const std::vector<std::string>& args) {
     if (!catalogue.load(".")) {
         return 1;
     }
-    if (only != 0 || jobs == 1) {
-        return generateLevels(catalogue,
-                              [&](const LevelRecipe& recipe, size_t) { return only == 0 || recipe.world == only; })
-                   ? 0
-                   : 1;
+    const auto inWorld = [&](const LevelRecipe& recipe) { return only == 0 || recipe.world == only; };
+    if (jobs == 1) {
+        return generateLevels(catalogue, [&](const LevelRecipe& recipe, size_t) { return inWorld(recipe); }) ? 0 : 1;
     }
     // Each job takes every jobs-th level; a level depends only on its recipe and seed, so the files are the same
     // however the levels are shared out.
     for (int job = 0; job < jobs; ++job) {
         if (fork() == 0) {
-            const bool whole = generateLevels(catalogue, [&](const LevelRecipe&, size_t index) {
-                return static_cast<int>(index % static_cast<size_t>(jobs)) == job;
+            const bool whole = generateLevels(catalogue, [&](const LevelRecipe& recipe, size_t index) {
+                return inWorld(recipe) && static_cast<int>(index % static_cast<size_t>(jobs)) == job;
             });
             std::fflush(stdout);
             _exit(whole ? 0 : 1);

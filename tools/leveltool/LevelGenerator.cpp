@@ -19,8 +19,13 @@ constexpr int kQuickPlays = 150;
 constexpr int kTries = 60;
 constexpr int kSolverBudget = 6000;
 constexpr std::uint32_t kSolverRuns = 5;
-/// A refill level must be won by this share of random plays, in per cent.
+/// A refill level must be won by this share of random plays, in per cent, each taking at most so many moves; the
+/// plays that set its limit are fewer.
 constexpr double kRefillEase = 85;
+constexpr int kRefillMovesMost = 250;
+constexpr int kRefillQuickPlays = 60;
+/// Refill levels keep their kinds few, so that random play brings the stars down.
+constexpr int kRefillKinds = 4;
 /// The ease of the hardest level allowed, in per cent.
 constexpr double kLeastEase = 0.6;
 
@@ -51,14 +56,14 @@ int generousLimit(std::vector<int> winMoves) {
 }
 
 std::optional<GeneratedLevel> finishRefill(LevelDesign design, std::uint32_t seed) {
-    design.movesLimit = 1000;
+    design.movesLimit = kRefillMovesMost;
     std::string error;
     auto open = Playground::load(design.text(), error);
     if (!open) {
         return std::nullopt;
     }
     Misc::seedTwister(seed);
-    const EaseMeasure free = playAtRandom(*open, kQuickPlays, seed);
+    const EaseMeasure free = playAtRandom(*open, kRefillQuickPlays, seed);
     design.movesLimit = generousLimit(free.winMoves);
     if (free.faulty || design.movesLimit == 0) {
         return std::nullopt;
@@ -89,10 +94,11 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe
         design.refill = recipe.refill;
         design.randomize = recipe.shuffle;
         if (recipe.stars) {
-            const int stars = recipe.idea == "stars" ? 1 : std::uniform_int_distribution<int>(1, 3)(random);
+            const int most = recipe.refill ? 2 : 3;
+            const int stars = recipe.idea == "stars" ? 1 : std::uniform_int_distribution<int>(1, most)(random);
             placeStars(design, stars, random);
         }
-        fillKinds(design, recipe.kinds, cluster, random);
+        fillKinds(design, recipe.refill ? std::min(recipe.kinds, kRefillKinds) : recipe.kinds, cluster, random);
         if (recipe.refill) {
             if (auto level = finishRefill(design, seed + static_cast<std::uint32_t>(attempt))) {
                 return level;
