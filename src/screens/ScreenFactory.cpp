@@ -1,5 +1,6 @@
 #include "screens/ScreenFactory.h"
 
+#include "dialogs/DialogViewState.h"
 #include "engine/base/Ref.h"
 #include "platform/Log.h"
 #include "screens/choose/ViewStateChooseLevel.h"
@@ -42,10 +43,13 @@ ViewState* buildScreen(State state, GameController* controller) {
     }
 }
 
-ViewState* buildDialog(State state, GameController*) {
-    if (isDialogState(state))
-        logError("The dialog layers are not in this build: state ", static_cast<int>(state), " shows nothing");
-    return nullptr;
+ViewState* buildDialog(State state, GameController* controller) {
+    if (!isDialogState(state))
+        return nullptr;
+    ViewState* layer = createDialogViewState(state, controller);
+    if (!layer)
+        logError("State ", static_cast<int>(state), " has no dialog layer: it shows nothing");
+    return layer;
 }
 
 } // namespace trove

@@ -11,7 +11,8 @@ class ViewState;
 /// Nothing, and a log line, for a state that has no screen or whose screen fails to build.
 [[nodiscard]] ViewState* buildScreen(State state, GameController* controller);
 
-/// The same for the dialog layer of a pushed state; nothing, silently, for a state that pushes no dialog.
+/// The same for the dialog layer of a pushed state; nothing for a state that pushes no dialog, with a log line
+/// for a dialog state that has no layer.
 [[nodiscard]] ViewState* buildDialog(State state, GameController* controller);
 
 } // namespace trove

@@ -128,7 +128,7 @@ void ViewStateManager::update(float seconds) {
 void ViewStateManager::doExit() {
     const Ptr<Node> keep(this);
     removeInputListeners();
-    removeWithCleanup(this);
+    removeFromParent();
     if (!Storage::getInstance()->save() || !StorageConfig::getInstance()->save())
         logError("The progress or the settings could not be saved on leaving");
     if (Engine* engine = Engine::find())

@@ -157,11 +157,28 @@ TEST(FromMenu, ScreensUnderAnotherLayerTakeNoTouches) {
     EXPECT_TRUE(worlds->areLevelsShown()) << "with the focus back, the chest works";
 }
 
-TEST(FromMenu, TheBackKeyAsksBeforeLeaving) {
+TEST(FromMenu, TheBackKeyAsksBeforeLeavingAndTheQuestionAnswersTheNextOne) {
     Launch game;
     game.reachMainMenu();
     game.pressBack();
     EXPECT_EQ(game.controller.getCurrentState(), StateDialogConfirmationExitGame);
+    game.play(1);
+    EXPECT_NE(game.top<ViewState>(), game.manager->getLayerStack().front());
+    game.pressBack();
+    game.play(1);
+    EXPECT_EQ(game.controller.getCurrentState(), StateMainMenu) << "the confirmation took the key, not the menu";
+    EXPECT_EQ(game.manager->getLayerStack().size(), 1u);
+}
+
+TEST(FromMenu, UnderTheSettingsThePlayButtonSleeps) {
+    Launch game;
+    game.reachMainMenu();
+    const Vec2 play = Launch::centreOf(game.top<ViewStateMainMenu>()->getItemPlay());
+    game.controller.doMenuSettings();
+    game.play(1);
+    game.tap(play);
+    game.play(1);
+    EXPECT_EQ(std::count(game.states.begin(), game.states.end(), StateLoadingChooseWorld), 0);
 }
 
 TEST(Ending, TheAppCanEndAtAnyFrameOfAPassage) {

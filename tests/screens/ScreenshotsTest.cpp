@@ -80,7 +80,7 @@ TEST_P(Screenshots, EveryScreenFitsAndFindsItsPictures) {
     auto* worlds = game.top<ViewStateChooseWorld>();
     expectTitleBetweenButtons(worlds->getTopPanel(), prefix + "choose-world");
     expectPageInside(worlds->getPages()[0], width, prefix + "world 1");
-    worlds->getPageView()->setCurrentPageIndex(1);
+    worlds->getPageView()->scrollToPage(1, 0);
     game.play(0.5);
     game.saveFrame(prefix + "choose-world-locked");
     expectPageInside(worlds->getPages()[1], width, prefix + "world 2");

@@ -115,7 +115,7 @@ void ViewStateChooseWorld::initChests() {
     pageView->setContentSize(area.size);
     pageView->setPosition(0, 0);
     pageView->removeAllPages();
-    pageView->setItemsMargin(kPageMargin);
+    pageView->setPageMargin(kPageMargin);
     pageView->setCascadeOpacityEnabled(true);
     pageSize = {0.6f * area.size.width, area.size.height};
     if (Game* game = controller->getGame())
@@ -185,7 +185,7 @@ void ViewStateChooseWorld::showChests() {
     pageView->setVisible(true);
     const World* world = controller->getGame() ? controller->getGame()->getCurrentWorld() : nullptr;
     const std::size_t index = world ? static_cast<std::size_t>(std::max(world->worldId - 1, 0)) : 0;
-    pageView->setCurrentPageIndex(index);
+    pageView->scrollToPage(index, 0);
     if (Node* page = pageView->getPage(index))
         centre = page->getParent()->convertToWorldSpace(page->getPosition());
     scheduleUpdate();
@@ -247,7 +247,7 @@ void ViewStateChooseWorld::update(float) {
 
 void ViewStateChooseWorld::initLevels() {
     if (levelsView)
-        removeWithCleanup(levelsView);
+        levelsView->removeFromParent();
     const float top = (topPanel ? static_cast<float>(topPanel->getPanelHeight()) : 0) + insetHeight;
     levelsView = LevelGrid::build(
         controller, top, [this](Widget& button, Widget::TouchEvent event) { onLevelViewCallback(button, event); });
