@@ -127,7 +127,8 @@ TEST(GameScreen, RestartShowsNoPointsAtOnceAndBuildsTheFieldsAgain) {
 }
 
 TEST(GameScreen, ArmsAHammerSpendsItsLastUseAndStopsItsSway) {
-    PlayingLevel game(1, 2);
+    // Twice the design's pixels, so that the picture shows the gauge and the glow.
+    PlayingLevel game(1, 2, {960, 1708});
     Powerup* hammer = game.game().getPowerupsManager()->getPowerup(PowerupHammer);
     hammer->available = 1;
     hammer->chargeLevel = hammer->chargeThreshold / 2;
