@@ -1,0 +1,54 @@
+#include "ui/ShakeAction.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Node.h"
+#include "support/engine/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace trove {
+namespace {
+
+TEST(ShakeAction, ShakesWithinItsStrengthsAndEndsWhereItBegan) {
+    struct Case {
+        float x, y;
+    };
+    for (const Case strength : {Case{4, 0}, Case{0, 3}, Case{5, 5}}) {
+        Stage stage;
+        auto* node = create<Node>();
+        node->setPosition(100, 200);
+        stage.scene().addChild(node);
+        node->runAction(create<ShakeAction>(0.5f, strength.x, strength.y));
+        float widestX = 0;
+        float widestY = 0;
+        for (int frame = 0; frame < 29; ++frame) {
+            stage.frame();
+            const Vec2 offset = node->getPosition() - Vec2(100, 200);
+            EXPECT_LE(std::abs(offset.x), strength.x);
+            EXPECT_LE(std::abs(offset.y), strength.y);
+            widestX = std::max(widestX, std::abs(offset.x));
+            widestY = std::max(widestY, std::abs(offset.y));
+        }
+        EXPECT_EQ(widestX > 0, strength.x > 0) << "it moves along every axis that has a strength";
+        EXPECT_EQ(widestY > 0, strength.y > 0);
+        stage.play(0.1);
+        EXPECT_EQ(node->getPosition(), Vec2(100, 200));
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+}
+
+TEST(ShakeAction, AShakeInASequenceOverwritesOtherMovesAndRestores) {
+    Stage stage;
+    auto* node = create<Node>();
+    node->setPosition(10, 10);
+    stage.scene().addChild(node);
+    node->runAction(sequence(create<ShakeAction>(0.3f, 2.0f), moveBy(0.2f, {10, 0})));
+    node->runAction(sequence(delay(0.1f), call([node] { node->setPosition(50, 50); })));
+    stage.play(0.6);
+    EXPECT_EQ(node->getPosition(), Vec2(20, 10));
+}
+
+} // namespace
+} // namespace trove
