@@ -149,8 +149,9 @@ def main():
         if image.size != (w, h):
             sys.exit(f"{name}: rendered {image.size}, expected {(w, h)}")
         image = bleed(image)
-        if sheet == "file":
-            path = os.path.join(out, name)
+        if sheet in ("file", "root"):
+            # Most files are named from the pictures' folder; "root" ones from the assets folder above it.
+            path = os.path.normpath(os.path.join(out, ".." if sheet == "root" else "", name))
             os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
             image.save(path, optimize=True)
         else:

@@ -76,8 +76,14 @@ def location_picture(name, w, h):
     if pic == "sun":
         return f'<circle cx="{w / 2}" cy="{h / 2}" r="{w / 2}" fill="url(#glow)"/><circle cx="{w / 2}" cy="{h / 2}" r="{w * 0.28}" fill="#ffe9a0" stroke="#e0a040" stroke-width="3"/>'
     if pic.startswith("ice"):
-        return (f'<path d="M6 {h * 0.4}L{w * 0.2} 6H{w * 0.8}L{w - 6} {h * 0.4}L{w * 0.85} {h - 6}H{w * 0.15}Z" fill="#f4fbff" stroke="#5a8aa8" stroke-width="3" stroke-linejoin="round"/>'
-                f'<path d="M6 {h * 0.4}H{w - 6}L{w * 0.85} {h - 6}H{w * 0.15}Z" fill="#b8dcef" stroke="#5a8aa8" stroke-width="3" stroke-linejoin="round"/>')
+        top = f'M6 {h * 0.4}L{w * 0.2} 6H{w * 0.8}L{w - 6} {h * 0.4}L{w * 0.85} {h - 6}H{w * 0.15}Z'
+        side = f'M6 {h * 0.4}H{w - 6}L{w * 0.85} {h - 6}H{w * 0.15}Z'
+        return (f'<path d="{top}" fill="#f4fbff" stroke="#5a8aa8" stroke-width="3" stroke-linejoin="round"/>'
+                f'<path d="{side}" fill="#b8dcef" stroke="#5a8aa8" stroke-width="3" stroke-linejoin="round"/>'
+                f'<path d="M{w * 0.3} {h * 0.12}l{w * 0.06} {h * 0.12}l{-w * 0.03} {h * 0.1}M{w * 0.65} {h * 0.1}'
+                f'l{-w * 0.05} {h * 0.14}" fill="none" stroke="#9cc6de" stroke-width="2" stroke-linecap="round"/>'
+                f'<path d="M{w * 0.22} {h * 0.58}H{w * 0.45}M{w * 0.55} {h * 0.74}H{w * 0.78}" stroke="#e8f6ff" '
+                f'stroke-width="3" stroke-linecap="round"/>')
     if pic == "towers":
         body = ""
         for i, x in enumerate(range(10, int(w) - 60, 90)):
@@ -113,9 +119,18 @@ def location_picture(name, w, h):
             body += "".join(g(f'<path d="M0 0Q4-30 2-60" fill="none" stroke="#6b4420" stroke-width="6"/><path d="M2-60Q-20-66-34-50M2-60Q22-70 36-54M2-60Q-10-80-24-82M2-60Q14-82 30-82" fill="none" stroke="#4d7a3a" stroke-width="8" stroke-linecap="round"/>', f"translate({x} {h * 0.5})") for x in (80, 140, 380))
         if loc == 3:
             body += f'<path d="M60 {h * 0.3}V{h * 0.12}H170V{h * 0.3}M300 {h * 0.3}V{h * 0.05}H380V{h * 0.3}" fill="#b8743c" stroke="#6b4420" stroke-width="3"/>'
+        if loc == 2:
+            for i, x in enumerate(range(30, int(w), 70)):
+                y = h * 0.2 + 80 + 20 * math.sin(i * 1.7)
+                body += (f'<path d="M{x} {y:.0f}V{y - 18:.0f}" stroke="#6b4420" stroke-width="4"/>'
+                         f'<circle cx="{x}" cy="{y - 30:.0f}" r="16" fill="#5f9a4a" stroke="#3d6a2e" stroke-width="2"/>')
         if loc == 5:
-            body += water(w, h * 0.0 + 1, "#78b8c0", "#78b8c0")
-        return body
+            for x, y in ((80, 120), (200, 200), (360, 150), (120, 320), (300, 380), (420, 300)):
+                body += f'<ellipse cx="{x}" cy="{y}" rx="26" ry="10" fill="#3fae45" stroke="#23863a" stroke-width="2"/>'
+        if loc in (5, 6):
+            body += "".join(f'<path d="M{x} {y}q10-6 20 0t20 0" fill="none" stroke="#fff" stroke-width="2" opacity=".45"/>'
+                            for x, y in ((60, 90), (250, 140), (380, 230), (150, 260), (330, 420), (40, 440)))
+        return f'<g filter="url(#texture)">{body}</g>'
     return f'<rect width="{w}" height="{h}" fill="#ccc"/>'
 
 

@@ -146,7 +146,13 @@ def top_panel(w, h, play):
     for x in range(20, int(w), 40):
         body += f'<circle cx="{x}" cy="{h - 7.5}" r="2.2" fill="{INK}" opacity=".7"/>'
     if not play:
-        body += f'<path d="M150 {h * 0.5}H330" stroke="#2e170a" stroke-width="34" stroke-linecap="round" opacity=".35"/>'
+        # the plaque that carries the title
+        x0, x1, y0, y1 = 118, w - 118, 14, h - 30
+        body += f'<rect x="{x0}" y="{y0 + 3}" width="{x1 - x0}" height="{y1 - y0}" rx="14" fill="#000" opacity=".35" filter="url(#blur4)"/>'
+        body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="14" fill="#2a160b" stroke="url(#brass)" stroke-width="3"/>'
+        body += f'<rect x="{x0 + 6}" y="{y0 + 5}" width="{x1 - x0 - 12}" height="{(y1 - y0) * 0.35:.1f}" rx="9" fill="#fff" opacity=".05"/>'
+        for x in (x0 + 12, x1 - 12):
+            body += f'<circle cx="{x}" cy="{(y0 + y1) / 2}" r="4" fill="url(#brass)" {ink(1.5)}/>'
     return body
 
 
@@ -222,8 +228,8 @@ def level_button(size, state, stars=0):
     ring = "url(#grey)" if locked else ("url(#gold)" if state == "current" else "url(#brass)")
     face = "#d8d0c0" if locked else ("#fff8e2" if state == "current" else "url(#cream)")
     if bonus:
-        shape = polygon_path(regular(8, 34, rotation=-67.5))
-        inner = polygon_path(regular(8, 26, rotation=-67.5))
+        shape = polygon_path(regular(8, 37, rotation=-67.5))
+        inner = polygon_path(regular(8, 30, rotation=-67.5))
     else:
         shape = inner = None
     body = ""
@@ -232,10 +238,10 @@ def level_button(size, state, stars=0):
     if shape:
         body += f'<path d="{shape}" fill="{ring}" {ink(3.5)}/><path d="{inner}" fill="{face}" {ink(2.5)}/>'
     else:
-        body += f'<circle r="33" fill="{ring}" {ink(3.5)}/><circle r="25" fill="{face}" {ink(2.5)}/>'
-    body += '<path d="M-20-8A21 21 0 0 1 20-8Q0-16-20-8Z" fill="#fff" opacity=".35"/>'
+        body += f'<circle r="36" fill="{ring}" {ink(3.5)}/><circle r="29.5" fill="{face}" {ink(2.5)}/>'
+    body += '<path d="M-24-10A25 25 0 0 1 24-10Q0-19-24-10Z" fill="#fff" opacity=".35"/>'
     if locked:
-        body += (f'<g transform="translate(20 18)"><path d="M-6-3V-8A6 6 0 0 1 6-8V-3" fill="none" {ink(6)}/>'
+        body += (f'<g transform="translate(0 31) scale(.8)"><path d="M-6-3V-8A6 6 0 0 1 6-8V-3" fill="none" {ink(6)}/>'
                  f'<path d="M-6-3V-8A6 6 0 0 1 6-8V-3" fill="none" stroke="#cfd6dc" stroke-width="3"/>'
                  f'<rect x="-9" y="-4" width="18" height="14" rx="3" fill="url(#brass)" {ink(2.5)}/>'
                  f'<circle cy="2" r="2" fill="{INK}"/></g>')
@@ -246,9 +252,9 @@ def level_button(size, state, stars=0):
     if not bonus and not locked:
         for i in range(3):
             x = (i - 1) * 17
-            y = 32 - (6 if i == 1 else 0)
+            y = 30 - (5 if i == 1 else 0)
             lit = i < stars
-            body += (f'<polygon points="{star_points(10, 4.6, cx=x, cy=y)}" fill="{"url(#gold)" if lit else "#cbbf9f"}" '
+            body += (f'<polygon points="{star_points(9.5, 4.4, cx=x, cy=y)}" fill="{"url(#gold)" if lit else "#cbbf9f"}" '
                      f'{ink(2.5 if lit else 2, INK if lit else "#8a7a5a")}/>')
     return g(body, f"translate({c} {c - 2}) scale({s:.3f})")
 

@@ -158,7 +158,7 @@ def cactus():
     d = ("M-12 52V-40Q-12-56 0-56 12-56 12-40V4H24V-18Q24-30 34-30 44-30 44-18V10Q44 22 32 22H12V52Z"
          "M-12 14H-32Q-44 14-44 2V-20Q-44-32-34-32-24-32-24-20V-6H-12Z")
     body = outlined(d, 3)
-    body += f'<path d="M0-44V44M34-22V12M-34-24V0" stroke="{shade(3, 3)}" stroke-width="3" stroke-linecap="round" opacity=".6"/>'
+    body += f'<path d="M0-44V44M34-22V12M-34-24V0" stroke="{shade(3, 3)}" stroke-width="4" stroke-linecap="round" opacity=".6"/>'
     body += f'<rect x="-30" y="44" width="60" height="10" rx="4" fill="#c98d4e" {ink(5)}/>'
     return body + shine("M-6-44Q-6-50 0-52", 4)
 
@@ -185,7 +185,7 @@ def hat():
 def wagon_wheel():
     body = f'<circle r="50" fill="none" {ink(20)}/>'
     body += '<circle r="50" fill="none" stroke="#e6dcc4" stroke-width="11"/>'
-    body += '<circle r="50" fill="none" stroke="#b8ab8e" stroke-width="2"/>'
+    body += '<circle r="50" fill="none" stroke="#b8ab8e" stroke-width="3"/>'
     spokes = "".join(f"M0 0L{44 * __import__('math').cos(a * 0.7854):.1f} {44 * __import__('math').sin(a * 0.7854):.1f}"
                      for a in range(8))
     body += f'<path d="{spokes}" {ink(13)}/>'
@@ -207,7 +207,7 @@ def ankh():
 def pyramid():
     body = f'<path d="M0-50 56 44H-56Z" fill="{shade(2, 0)}" {ink()}/>'
     body += f'<path d="M0-50 16 44H56Z" fill="{shade(2, 2)}"/>'
-    body += '<path d="M-28 -3H8M-42 20H12M-14-26H4" stroke="#c0600c" stroke-width="3" opacity=".7"/>'
+    body += '<path d="M-28 -3H8M-42 20H12M-14-26H4" stroke="#c0600c" stroke-width="4" opacity=".7"/>'
     body += f'<path d="M0-50 56 44H-56Z" fill="none" {ink()}/><path d="M0-50 16 44" stroke="{INK}" stroke-width="3"/>'
     body += f'<path d="M0-50 8-36H-8Z" fill="#fff2b0"/>'
     return body + shine("M-8-32-30 6", 5)
@@ -218,7 +218,7 @@ def scarab():
     body = f'<path d="{legs}" {ink(9)}/><path d="{legs}" stroke="{shade(3, 3)}" stroke-width="4" stroke-linecap="round"/>'
     body += f'<path d="M-14-44Q0-58 14-44L12-32H-12Z" fill="{shade(3, 3)}" {ink(5)}/>'
     body += outlined("M0-34C26-34 36-10 36 12 36 38 18 52 0 52S-36 38-36 12C-36-10-26-34 0-34Z", 3)
-    body += f'<path d="M0-30V50M-34-8H34" stroke="{INK}" stroke-width="3.5"/>'
+    body += f'<path d="M0-30V50M-34-8H34" stroke="{INK}" stroke-width="4"/>'
     body += f'<path d="M-16-50-24-58M16-50 24-58" {ink(4)}/>'
     return body + shine("M-26 0Q-24-18-12-24", 6)
 
@@ -335,12 +335,12 @@ def round_shield():
 
 
 def drinking_horn():
-    d = "M-56-38Q-50-50-38-44 -30 4 6 24 34 36 52 22 56 40 40 50 6 62-26 34-52-4-56-38Z"
+    d = "M-58-34Q-52-54-30-48-26-4 8 16 34 28 50 12 60 38 40 52 4 66-32 36-54 0-58-34Z"
     body = outlined(d, 2)
     body += f'<path d="M-44-34Q-34-40-28-34" stroke="#fff5d0" stroke-width="6" fill="none" stroke-linecap="round"/>'
-    body += f'<path d="M-50-20 -34-24M-34 14-20 4M2 34 8 20" stroke="#ffe6a0" stroke-width="9" stroke-linecap="round"/>'
-    body += f'<path d="M-50-20 -34-24M-34 14-20 4M2 34 8 20" stroke="#8f5f1c" stroke-width="3" stroke-linecap="round"/>'
-    body += f'<ellipse cx="-47" cy="-41" rx="11" ry="6" transform="rotate(-30 -47 -41)" fill="{shade(2, 3)}" {ink(4)}/>'
+    body += f'<path d="M-54-16 -30-24M-36 18-18 4M2 38 10 18" stroke="#ffe6a0" stroke-width="9" stroke-linecap="round"/>'
+    body += f'<path d="M-54-16 -30-24M-36 18-18 4M2 38 10 18" stroke="#8f5f1c" stroke-width="3" stroke-linecap="round"/>'
+    body += f'<ellipse cx="-44" cy="-42" rx="15" ry="7" transform="rotate(-25 -44 -42)" fill="{shade(2, 3)}" {ink(4)}/>'
     return body
 
 

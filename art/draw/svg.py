@@ -72,6 +72,10 @@ DEFS = "".join(gradient(n) for n in GRADIENTS) + (
     '<filter id="fibre" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" '
     'baseFrequency=".008 .3" numOctaves="3" seed="5"/>'
     '<feColorMatrix values="0 0 0 0 .12 0 0 0 0 .05 0 0 0 0 0 0 0 0 1.1 -.35"/></filter>'
+    '<filter id="texture" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency=".025" '
+    'numOctaves="4" seed="7" result="n"/><feColorMatrix in="n" values="0 0 0 0 .25 0 0 0 0 .15 0 0 0 0 .05 0 0 0 .6 -.2" '
+    'result="d"/><feComposite in="d" in2="SourceGraphic" operator="in" result="t"/>'
+    '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="t"/></feMerge></filter>'
     '<filter id="rough"><feTurbulence baseFrequency=".03" numOctaves="3" seed="2"/>'
     '<feDisplacementMap in="SourceGraphic" scale="14"/></filter>'
 )

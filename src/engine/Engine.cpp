@@ -2,14 +2,15 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Ref.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/Gl.h"
 #include "engine/scene/Node.h"
 #include "engine/text/FontCache.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/desktop/System.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -56,6 +57,7 @@ std::unique_ptr<Engine> Engine::start(const EngineSettings& settings) {
 
 Engine::Engine(std::unique_ptr<Window> openWindow, const EngineSettings& settings) : window(std::move(openWindow)) {
     running = this;
+    language = settings.language.empty() ? getSystemLanguage() : settings.language;
     view.setPolicy(settings.policy);
     view.setInsets(settings.insets);
     view.setPixelSize(window->getPixelSize());
@@ -143,6 +145,7 @@ void Engine::runQueued() {
 }
 
 bool Engine::frame() {
+    ++framesRun;
     handleEvents();
     runQueued();
     const double now = Clock::seconds();
@@ -322,20 +325,7 @@ void Engine::resize(PixelSize points) {
 }
 
 bool Engine::saveFrame(const std::string& path) {
-    const std::vector<std::uint8_t> pixels = readPixels();
-    const PixelSize size = view.getPixelSize();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return false;
-    // GL's rows go up from the bottom.
-    for (int y = 0; y < size.height; ++y)
-        std::copy_n(pixels.begin() + std::ptrdiff_t(size.height - 1 - y) * size.width * 4, size.width * 4,
-                    static_cast<std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch);
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved)
-        logError("Can't save the frame as ", path, ": ", IMG_GetError());
-    return saved;
+    return savePng(path, readPixels(), view.getPixelSize());
 }
 
 std::vector<std::uint8_t> Engine::readPixels() {
@@ -343,11 +333,7 @@ std::vector<std::uint8_t> Engine::readPixels() {
     const bool unshown = sceneChanged;
     render();
     sceneChanged = unshown;
-    const PixelSize size = view.getPixelSize();
-    std::vector<std::uint8_t> pixels(std::size_t(size.width) * size.height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
+    return readDrawnPixels(view.getPixelSize());
 }
 
 bool Engine::recreateRenderer() {

@@ -28,6 +28,8 @@ struct EngineSettings {
     WindowSettings window;
     ResolutionPolicy policy = ResolutionPolicy::FixedWidth;
     Insets insets;
+    /// Two letters; empty takes the system's.
+    std::string language;
 };
 
 /// The engine: the window, the scene that it shows, the caches, the input and the frames. One runs at a time, on the
@@ -64,6 +66,8 @@ public:
     [[nodiscard]] Node* getScene() const { return scene; }
 
     [[nodiscard]] View& getView() { return view; }
+    /// The user's language in two letters, such as "en".
+    [[nodiscard]] const std::string& getLanguage() const { return language; }
     [[nodiscard]] Size getVisibleSize() const { return view.getVisibleSize(); }
     [[nodiscard]] Rect getSafeArea() const { return view.getSafeArea(); }
     [[nodiscard]] Window& getWindow() { return *window; }
@@ -89,6 +93,8 @@ public:
     /// Whether the last frame found nothing to step and nothing to draw.
     [[nodiscard]] bool isAtRest() const { return atRest; }
     [[nodiscard]] long getFramesDrawn() const { return framesDrawn; }
+    /// Frames run, drawn or not.
+    [[nodiscard]] long getFramesRun() const { return framesRun; }
     [[nodiscard]] int getDrawCalls() const { return renderer->getDrawCalls(); }
     /// Frames that step time but draw nothing, for tests that play minutes in a blink.
     void setDrawing(bool on) { drawing = on; }
@@ -117,6 +123,7 @@ private:
 
     std::unique_ptr<Window> window;
     View view;
+    std::string language;
     std::unique_ptr<ProgramCache> programs;
     TextureCache textures;
     std::unique_ptr<Renderer> renderer;
@@ -136,6 +143,7 @@ private:
     bool paused = false;
     bool mouseDown = false;
     long framesDrawn = 0;
+    long framesRun = 0;
 };
 
 } // namespace trove

@@ -24,13 +24,18 @@ protected:
 
     /// How loud the mix was while `play` ran and half a second after, as the root mean square of its samples.
     template <typename Play>
-    double loudnessOf(Play play) {
+    double loudnessOf(Play play, AudioInterfaceType backEnd = AudioInterfaceTypeEx) {
         const std::string file = capture.folder + "mix.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
         {
             Stage stage;
-            AudioManager audio(std::make_unique<AudioInterfaceEx>());
+            std::unique_ptr<AudioInterface> playing;
+            if (backEnd == AudioInterfaceTypeSimple)
+                playing = std::make_unique<AudioInterfaceSimple>();
+            else
+                playing = std::make_unique<AudioInterfaceEx>();
+            AudioManager audio(std::move(playing));
             audio.init();
             play(audio);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -66,6 +71,13 @@ TEST_F(CapturedAudio, TheMenuMusicAndAClickAreHeardAndNothingWhenSwitchedOff) {
         audio.onEvent(EventMusicGame, 0);
         audio.onEvent(EventClick, 0);
     });
+    const double simple = loudnessOf(
+        [](AudioManager& audio) {
+            audio.onEvent(EventMusicGame, 0);
+            audio.onEvent(EventUndo, 0);
+        },
+        AudioInterfaceTypeSimple);
+    EXPECT_GT(simple, 100) << "the plainer back end plays too";
     EXPECT_GT(music, 100);
     EXPECT_GT(click, 100);
     EXPECT_LT(off, 1);

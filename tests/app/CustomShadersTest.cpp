@@ -5,7 +5,6 @@
 #include "engine/scene/Sprite.h"
 #include "support/engine/Stage.h"
 
-#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -74,31 +73,26 @@ TEST_F(CustomShadersTest, TheStatusMaskRevealsThePictureAlongTheMasksGreyLevels)
     stage.putPicture("clear.png", {200, 200}, 0xffffff00);
     ProgramState* state = showWith(CustomShaders::kStatusMask);
     for (int round = 0; round < 2; ++round) {
-        state->setSecondTexture(stage.engine->getTextures().getTexture("mask.png"));
+        state->setSecondTexture(stage.engine->getTextures().getTexture("mask.png"), CustomShaders::kMaskSampler);
         state->setUniform("u_status", 0);
         EXPECT_TRUE(near(stage.colorAt({75, 100}), {192, 96, 32})) << round;
         EXPECT_EQ(stage.colorAt({125, 100}), background) << round;
         state->setUniform("u_status", 1);
         EXPECT_TRUE(near(stage.colorAt({125, 100}), {192, 96, 32})) << round;
-        state->setSecondTexture(stage.engine->getTextures().getTexture("clear.png"));
+        state->setSecondTexture(stage.engine->getTextures().getTexture("clear.png"), CustomShaders::kMaskSampler);
         EXPECT_EQ(stage.colorAt({75, 100}), background) << round;
         recreateContext();
     }
 }
 
 TEST_F(CustomShadersTest, TheGlobeIsALitDiscOfThePicture) {
-    showWith(CustomShaders::kGlobe);
+    ProgramState* state = showWith(CustomShaders::kGlobe);
+    state->setUniform("u_size", Vec2{1, 1});
+    state->setUniform("u_rect_origin", Vec2{0, 0});
+    state->setUniform("u_rect_size", Vec2{1, 1});
+    state->setUniform("u_radius_pow", 0.25f);
+    state->setUniform("u_time", 0.3f);
     for (int round = 0; round < 2; ++round) {
-        // The engine's program states carry single floats; the globe's pairs go to the program itself.
-        Program* globe = stage.engine->getPrograms().get(CustomShaders::kGlobe);
-        ASSERT_NE(globe, nullptr);
-        globe->use();
-        glUniform2f(globe->getUniformLocation("u_size"), 1, 1);
-        glUniform2f(globe->getUniformLocation("u_rect_origin"), 0, 0);
-        glUniform2f(globe->getUniformLocation("u_rect_size"), 1, 1);
-        glUniform1f(globe->getUniformLocation("u_radius_pow"), 0.25f);
-        glUniform1f(globe->getUniformLocation("u_time"), 0.3f);
-        Engine::noteChange();
 
         // Lit from the upper left: the centre has the diffuse light of a normal facing the viewer.
         EXPECT_TRUE(near(stage.colorAt({101, 101}), {174, 87, 29})) << round;

@@ -90,6 +90,27 @@ TEST(Actions, WaitForTheirNodeToEnterTheScene) {
     EXPECT_NEAR(node->getPosition().x, 5, 1e-4);
 }
 
+TEST(Actions, StopWhenTheirNodeIsRemovedUnlessKept) {
+    Stage stage;
+    bool gone = false;
+    // An action that holds its own node is let go with it.
+    auto* node = create<WatchedNode>(gone);
+    stage.scene().addChild(node);
+    node->runAction(repeatForever(targeted(node, rotateBy(1, 90))));
+    stage.frame();
+    node->removeFromParent();
+    stage.frame();
+    EXPECT_TRUE(gone);
+
+    const Ptr<Node> moved = addNode(stage);
+    moved->runAction(moveBy(1, {10, 0}));
+    stage.play(0.5);
+    moved->removeFromParent(false);
+    stage.scene().addChild(moved);
+    stage.play(0.5);
+    EXPECT_NEAR(moved->getPosition().x, 10, 1e-3);
+}
+
 TEST(Actions, RepeatForeverAndStopByTag) {
     Stage stage;
     Node* node = addNode(stage);

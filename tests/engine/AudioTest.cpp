@@ -1,12 +1,18 @@
 #include "engine/audio/Audio.h"
 
+#include "platform/Files.h"
 #include "support/engine/Stage.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace trove {
@@ -61,14 +67,43 @@ TEST(Audio, PlaysLoopsPausesAndStopsByIdWithOrWithoutADevice) {
 
         EXPECT_EQ(audio.play("audio/missing.ogg"), Audio::kNoSound);
         EXPECT_NE(stage.errors.back().find("audio/missing.ogg"), std::string::npos) << driver;
+        // The app's pause brings back only what it paused.
         audio.playMusic("audio/tone.wav");
-        EXPECT_TRUE(audio.isMusicPlaying());
+        const int held = audio.play("audio/tone.wav", true);
+        const int playing = audio.play("audio/tone.wav", true);
+        audio.pause(held);
         stage.engine->pause();
         EXPECT_FALSE(audio.isMusicPlaying());
+        EXPECT_FALSE(audio.isPlaying(playing));
         stage.engine->resume();
         EXPECT_TRUE(audio.isMusicPlaying());
+        EXPECT_TRUE(audio.isPlaying(playing));
+        EXPECT_FALSE(audio.isPlaying(held));
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(Audio, TheMixOfWhatPlaysReachesTheDevice) {
+    const std::string capture =
+        std::filesystem::temp_directory_path() / ("tumbletrove-mix-" + std::to_string(getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    std::optional<std::string> mix;
+    {
+        Stage stage;
+        stage.putAsset("audio/tone.wav", toneWav());
+        ASSERT_TRUE(stage.engine->getAudio().hasDevice());
+        stage.engine->getAudio().play("audio/tone.wav", true);
+        // The disk device takes the mix at the pace of real sound.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        mix = Files::read(capture);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::remove(capture);
+
+    ASSERT_TRUE(mix);
+    EXPECT_GT(mix->size(), 1000u);
+    EXPECT_NE(mix->find_first_not_of('\0'), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace trove {
 namespace {
 
@@ -39,12 +43,44 @@ TEST(Label, DrawsInItsColourAtTheWindowsRealDensity) {
         EXPECT_NEAR(label->getContentSize().height, 60 * 1.2, 15);
         int lit = 0;
         const Rect box = label->getBoundingBox();
+        const Stage::Picture picture = stage.capture();
         for (float x = box.getMinX(); x < box.getMaxX(); x += 0.5f)
-            lit += stage.colorAt({x, 427})[0] > 128;
+            lit += picture.colorAt({x, 427})[0] > 128;
         EXPECT_GT(lit, box.size.width * 0.5) << window.width;
         EXPECT_EQ(stage.colorAt({box.getMaxX() + 5, 427})[0], 0);
         EXPECT_EQ(stage.colorAt(box.getCenter())[2], 0);
     }
+}
+
+TEST(Label, SitsInABoxOfFixedHeightAsAligned) {
+    Stage stage;
+    const auto litRows = [&stage](Label* label) {
+        // The lowest and highest rows with glyphs, in design units.
+        float low = 1000;
+        float high = -1;
+        const Stage::Picture picture = stage.capture();
+        for (float y = 0; y < 200; y += 1)
+            if (picture.colorAt({240, y})[0] > 128) {
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        label->removeFromParent();
+        return std::pair{low, high};
+    };
+    std::vector<std::pair<float, float>> rows;
+    for (const VerticalAlignment alignment :
+         {VerticalAlignment::Top, VerticalAlignment::Center, VerticalAlignment::Bottom}) {
+        auto* label = create<Label>("I", kFont, 30);
+        label->setHeight(200, alignment);
+        label->setAnchorPoint({0.5f, 0});
+        label->setPosition(240, 0);
+        stage.scene().addChild(label);
+        EXPECT_EQ(label->getContentSize().height, 200);
+        rows.push_back(litRows(label));
+    }
+    EXPECT_GT(rows[0].second, 170);
+    EXPECT_NEAR((rows[1].first + rows[1].second) / 2, 100, 10);
+    EXPECT_LT(rows[2].first, 30);
 }
 
 TEST(Label, WithoutItsFontIsEmptyAndSaysSo) {

@@ -79,8 +79,9 @@ TEST(Particles, TheStockLooksDraw) {
     stage.saveFrame("particles");
 
     int lit = 0;
+    const Stage::Picture picture = stage.capture();
     for (float y = 150; y < 350; y += 4)
-        lit += stage.colorAt({240, y})[2] > 40;
+        lit += picture.colorAt({240, y})[2] > 40;
     EXPECT_GT(lit, 10);
 }
 

@@ -75,6 +75,12 @@ TEST(Scene, AtRestDrawsNoFrames) {
     EXPECT_EQ(stage.engine->getFramesDrawn(), drawn);
     EXPECT_TRUE(stage.engine->isAtRest());
 
+    // Waiting changes nothing on the screen: no frame is drawn, but the engine stays awake.
+    sprite->runAction(delay(0.5f));
+    stage.play(0.25);
+    EXPECT_EQ(stage.engine->getFramesDrawn(), drawn);
+    EXPECT_FALSE(stage.engine->isAtRest());
+    stage.play(0.25);
     sprite->runAction(moveBy(0.5f, {10, 0}));
     stage.play(1);
     EXPECT_EQ(stage.engine->getFramesDrawn(), drawn + 30);
@@ -126,7 +132,7 @@ TEST(Scene, AMissingPictureOrSheetIsOneLogLineAndAnEmptySprite) {
     EXPECT_NE(stage.errors[1].find("sheets/broken.plist"), std::string::npos);
 }
 
-TEST(Scene, ShapesGradientsAndNineSlices) {
+TEST(Scene, ShapesAndGradients) {
     Stage stage;
     auto* gradient = create<LayerGradient>(Rgba{1, 0, 0, 1}, Rgba{0, 0, 1, 1});
     stage.scene().addChild(gradient);
@@ -134,11 +140,6 @@ TEST(Scene, ShapesGradientsAndNineSlices) {
     shapes->drawSolidCircle({100, 300}, 40, {0, 1, 0, 1});
     shapes->drawSegment({200, 300}, {300, 300}, 10, {1, 1, 1, 1});
     stage.scene().addChild(shapes);
-    stage.putPicture("frame.png", {60, 60}, 0xffffffff);
-    auto* box = create<NineSlice>("frame.png");
-    box->setContentSize({200, 100});
-    box->setPosition(240, 600);
-    stage.scene().addChild(box);
     stage.frame();
     stage.saveFrame("shapes");
 
@@ -149,11 +150,30 @@ TEST(Scene, ShapesGradientsAndNineSlices) {
     EXPECT_EQ(stage.colorAt({100, 300}), (Color{0, 255, 0}));
     EXPECT_EQ(stage.colorAt({250, 303}), (Color{255, 255, 255}));
     EXPECT_NE(stage.colorAt({250, 310}), (Color{255, 255, 255}));
-    EXPECT_EQ(stage.colorAt({145, 555}), (Color{255, 255, 255}));
-    EXPECT_EQ(stage.colorAt({335, 645}), (Color{255, 255, 255}));
-    EXPECT_NE(stage.colorAt({135, 600}), (Color{255, 255, 255}));
     shapes->setOpacity(0);
     EXPECT_EQ(stage.colorAt({100, 300})[1], 0);
+}
+
+TEST(Scene, ANineSliceStretchesItsMiddleButNotItsBorder) {
+    Stage stage;
+    // A red border of 10 units around a blue middle.
+    stage.putPicture("box.png", {60, 60},
+                     [](int x, int y) { return x < 20 || x >= 40 || y < 20 || y >= 40 ? kRed : kBlue; });
+    auto* box = create<NineSlice>("box.png");
+    EXPECT_EQ(box->getContentSize(), (Size{30, 30}));
+    box->setContentSize({200, 100});
+    box->setPosition(240, 400);
+    stage.scene().addChild(box);
+    stage.frame();
+    stage.saveFrame("nine-slice");
+
+    EXPECT_EQ(stage.colorAt({145, 400}), (Color{255, 0, 0}));
+    EXPECT_EQ(stage.colorAt({155, 400}), (Color{0, 0, 255}));
+    EXPECT_EQ(stage.colorAt({325, 400}), (Color{0, 0, 255}));
+    EXPECT_EQ(stage.colorAt({335, 400}), (Color{255, 0, 0}));
+    EXPECT_EQ(stage.colorAt({240, 435}), (Color{0, 0, 255}));
+    EXPECT_EQ(stage.colorAt({240, 445}), (Color{255, 0, 0}));
+    EXPECT_EQ(stage.colorAt({240, 355}), (Color{255, 0, 0}));
 }
 
 TEST(Scene, VisibleAndSafeAreasFollowThePolicy) {
@@ -183,18 +203,13 @@ TEST(Scene, VisibleAndSafeAreasFollowThePolicy) {
 TEST(Scene, AFreshNodeLivesToTheEndOfTheFrameUnlessRetained) {
     Stage stage;
     bool gone = false;
-    struct Watched : Node {
-        explicit Watched(bool& gone) : gone(gone) {}
-        ~Watched() override { gone = true; }
-        bool& gone;
-    };
-    create<Watched>(gone);
+    create<WatchedNode>(gone);
     EXPECT_FALSE(gone);
     stage.frame();
     EXPECT_TRUE(gone);
 
     gone = false;
-    const Ptr<Node> kept = create<Watched>(gone);
+    const Ptr<Node> kept = create<WatchedNode>(gone);
     stage.scene().addChild(kept);
     stage.frame();
     kept->removeFromParent();

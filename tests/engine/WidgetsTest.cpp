@@ -1,3 +1,4 @@
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/ScrollView.h"
@@ -56,6 +57,49 @@ TEST(Menu, AnItemFiresOnReleaseInsideItOnly) {
     EXPECT_EQ(fired, "i10");
 }
 
+TEST(Menu, AFingerMaySlideFromOneItemOntoAnother) {
+    Stage stage;
+    stage.putPicture("button.png", {100, 60}, 0xff0000ff);
+    std::string fired;
+    auto* left = create<MenuItemImage>("button.png", "", [&](MenuItem&) { fired += 'l'; });
+    auto* right = create<MenuItemImage>("button.png", "", [&](MenuItem&) { fired += 'r'; });
+    auto* menu = create<Menu>(std::vector<MenuItem*>{left, right});
+    menu->alignItemsHorizontally(20);
+    menu->setPosition(240, 400);
+    stage.scene().addChild(menu);
+    EXPECT_EQ(left->getPosition(), Vec2(-35, 0));
+    EXPECT_EQ(right->getPosition(), Vec2(35, 0));
+
+    stage.engine->injectTouch(TouchPhase::Began, {205, 400});
+    EXPECT_TRUE(left->isSelected());
+    stage.engine->injectTouch(TouchPhase::Moved, {275, 400});
+    EXPECT_FALSE(left->isSelected());
+    EXPECT_TRUE(right->isSelected());
+    stage.engine->injectTouch(TouchPhase::Ended, {275, 400});
+    EXPECT_EQ(fired, "r");
+}
+
+TEST(Button, ClicksOnReleaseInsideAndGrowsWhilePressedWithoutAPressedPicture) {
+    Stage stage;
+    stage.putPicture("button.png", {100, 60}, 0xff0000ff);
+    int clicks = 0;
+    auto* button = create<Button>("button.png");
+    button->setScale(0.5f);
+    button->setPosition(100, 100);
+    button->addClickEventListener([&](Widget&) { ++clicks; });
+    stage.scene().addChild(button);
+
+    stage.engine->injectTouch(TouchPhase::Began, {100, 100});
+    EXPECT_FLOAT_EQ(button->getScale(), 0.55f);
+    stage.engine->injectTouch(TouchPhase::Ended, {100, 100});
+    EXPECT_FLOAT_EQ(button->getScale(), 0.5f);
+    tap(stage, {100, 100}, {200, 200});
+    button->setEnabled(false);
+    tap(stage, {100, 100}, {100, 100});
+    EXPECT_FLOAT_EQ(button->getScale(), 0.5f);
+    EXPECT_EQ(clicks, 1);
+}
+
 struct ScrollingFixture {
     explicit ScrollingFixture(Stage& stage) {
         stage.putPicture("button.png", {100, 60}, 0xff0000ff);
@@ -107,6 +151,23 @@ TEST(ScrollView, ClipsItsContentAndBouncesBackFromItsEdges) {
     EXPECT_EQ(fixture.scroller->getInnerPosition().y, -600);
 }
 
+TEST(ScrollView, ShowsItsBarsWhileItMoves) {
+    Stage stage;
+    ScrollingFixture fixture(stage);
+    fixture.scroller->setScrollBarColor({255, 255, 255});
+    fixture.scroller->setScrollBarOpacity(255);
+    // The bar runs down the right edge, a third of the view long, from the top.
+    const Vec2 onBar{100 + 200 - 4, 100 + 300 - 50};
+    EXPECT_EQ(stage.colorAt(onBar), (Color{0, 0, 0}));
+    fixture.scroller->scrollToTop(0.2f);
+    stage.play(0.1);
+    stage.saveFrame("scroll-bars");
+    EXPECT_EQ(stage.colorAt(onBar), (Color{255, 255, 255}));
+    stage.play(2);
+    EXPECT_EQ(stage.colorAt(onBar), (Color{0, 0, 0}));
+    EXPECT_TRUE(stage.engine->isAtRest());
+}
+
 TEST(ScrollView, AFlickCoastsAndTheWheelScrolls) {
     Stage stage;
     ScrollingFixture fixture(stage);
@@ -122,6 +183,26 @@ TEST(ScrollView, AFlickCoastsAndTheWheelScrolls) {
     EXPECT_EQ(fixture.scroller->getInnerPosition().y, -520);
     stage.engine->getEvents().wheel({20, 20}, -2);
     EXPECT_EQ(fixture.scroller->getInnerPosition().y, -520);
+}
+
+TEST(ListView, StacksItsItemsFromTheTopDown) {
+    Stage stage;
+    auto* list = create<ListView>();
+    list->setContentSize({200, 100});
+    list->setItemsMargin(10);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = create<Layout>();
+        item->setContentSize({200, 50});
+        list->pushBackItem(item);
+    }
+    stage.scene().addChild(list);
+
+    EXPECT_EQ(list->getInnerContainer()->getContentSize(), (Size{200, 170}));
+    EXPECT_EQ(list->getInnerPosition(), Vec2(0, -70));
+    const auto& items = list->getInnerContainer()->getChildren();
+    EXPECT_EQ(items[0]->getPosition(), Vec2(0, 120));
+    EXPECT_EQ(items[1]->getPosition(), Vec2(0, 60));
+    EXPECT_EQ(items[2]->getPosition(), Vec2(0, 0));
 }
 
 TEST(PageView, SnapsTheNearestPageOrTheNextAfterAFlick) {
@@ -150,6 +231,31 @@ TEST(PageView, SnapsTheNearestPageOrTheNextAfterAFlick) {
     stage.play(0.5);
     EXPECT_EQ(pages->getCurrentPageIndex(), 2u);
     EXPECT_EQ(pages->getInnerPosition().x, -800);
+}
+
+TEST(PageView, CentresPagesThatKeepTheirOwnSize) {
+    Stage stage;
+    auto* pages = create<PageView>();
+    pages->setContentSize({480, 300});
+    pages->setKeepsPageSize(true);
+    pages->setPageMargin(20);
+    for (int i = 0; i < 3; ++i) {
+        auto* page = create<Layout>();
+        page->setContentSize({288, 200});
+        pages->addPage(page);
+    }
+    stage.scene().addChild(pages);
+    stage.frame();
+    // The first page's centre, 144, is at the view's, 240.
+    EXPECT_EQ(pages->getInnerPosition().x, 96);
+    EXPECT_EQ(pages->getPage(1)->getPosition(), Vec2(308, 50));
+
+    drag(stage, {300, 100}, {120, 100}, 30);
+    stage.play(0.5);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
+    EXPECT_EQ(pages->getInnerPosition().x, 240 - (308 + 144));
+    pages->scrollToPage(2, 0);
+    EXPECT_EQ(pages->getInnerPosition().x, 240 - (616 + 144));
 }
 
 } // namespace

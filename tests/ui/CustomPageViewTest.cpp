@@ -1,6 +1,5 @@
 #include "ui/CustomPageView.h"
 
-#include "engine/scene/Layers.h"
 #include "support/engine/Stage.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +19,14 @@ struct Pages : testing::Test {
         view = create<CustomPageView>();
         view->setContentSize({480, 400});
         view->setPosition(0, 200);
-        view->setItemsMargin(10);
+        view->setPageMargin(10);
         for (const Rgb color : kColors) {
-            auto* page = create<LayerColor>(color);
+            auto* page = create<Layout>();
+            page->setBackgroundColor(color);
             page->setContentSize({288, 400}); // 0.6 of the view
             view->addPage(page);
         }
-        view->setPageTurnListener([this](CustomPageView&) { ++turns; });
+        view->setPageTurnListener([this](PageView&) { ++turns; });
         stage.scene().addChild(view);
         stage.frame();
     }
@@ -58,12 +58,12 @@ TEST_F(Pages, PagesKeepTheirWidthAndTheNeighboursShowAtTheSides) {
     EXPECT_EQ(stage.colorAt({470, 400}), (Color{40, 200, 40})) << "the next page shows at the right";
     EXPECT_EQ(stage.colorAt({50, 400}), (Color{0, 0, 0}));
 
-    view->setCurrentPageIndex(2);
+    view->scrollToPage(2, 0);
     stage.frame();
     EXPECT_FLOAT_EQ(middleOf(2), 240);
     EXPECT_EQ(stage.colorAt({10, 400}), (Color{40, 200, 40}));
     EXPECT_EQ(stage.colorAt({470, 400}), (Color{200, 200, 40}));
-    view->setCurrentPageIndex(3);
+    view->scrollToPage(3, 0);
     EXPECT_FLOAT_EQ(middleOf(3), 240) << "the last page comes to the middle too";
 }
 

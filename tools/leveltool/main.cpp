@@ -1,5 +1,6 @@
 // leveltool COMMAND ARGUMENTS...: tools for the authors of level files.
 
+#include "LevelCommands.h"
 #include "ReplayCommand.h"
 
 #include <iostream>
@@ -18,6 +19,10 @@ struct Command {
 constexpr Command commands[] = {
     {"replay", "replay FILE    plays the level through the game, taking commands from standard input",
      trove::runReplay},
+    {"generate", "generate [--jobs N] [--world N]    makes the catalogue's level files from art/levels/",
+     trove::runGenerate},
+    {"solve", "solve FILE    prints taps that win the level with three stars", trove::runSolve},
+    {"report", "report [--plays N]    a row a level: type, size, kinds, goals, ease", trove::runReport},
 };
 
 } // namespace

@@ -21,16 +21,16 @@ void main() {
 }
 )";
 
-// The engine binds a sprite's second texture, here the mask, as u_texture1.
+// The mask is the sprite's second texture, bound under its own sampler name.
 const std::string kStatusMaskSource = R"(
 precision mediump float;
 varying vec2 v_texCoord;
 varying vec4 v_color;
 uniform sampler2D u_texture;
-uniform sampler2D u_texture1;
+uniform sampler2D u_maskTexture;
 uniform float u_status;
 void main() {
-    vec4 mask = texture2D(u_texture1, v_texCoord);
+    vec4 mask = texture2D(u_maskTexture, v_texCoord);
     if (mask.a > 0.0 && u_status >= mask.r && u_status >= mask.g && u_status >= mask.b)
         gl_FragColor = texture2D(u_texture, v_texCoord);
     else

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace trove {
 namespace {
@@ -181,14 +182,20 @@ void Audio::stopAll() {
 
 void Audio::pauseAll() {
     for (auto& [id, voice] : voices)
-        pause(id);
-    pauseMusic();
+        if (!voice.paused) {
+            pausedTogether.push_back(id);
+            pause(id);
+        }
+    musicPausedTogether = music && !music->paused;
+    if (musicPausedTogether)
+        pauseMusic();
 }
 
 void Audio::resumeAll() {
-    for (auto& [id, voice] : voices)
+    for (const int id : std::exchange(pausedTogether, {}))
         resume(id);
-    resumeMusic();
+    if (std::exchange(musicPausedTogether, false))
+        resumeMusic();
 }
 
 void Audio::playMusic(std::string_view name, bool loop) {

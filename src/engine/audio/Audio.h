@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trove {
 
@@ -31,6 +32,7 @@ public:
     bool preload(std::string_view name);
     void uncache(std::string_view name);
     void stopAll();
+    /// Pauses what plays, music too, as the app goes to the background; `resumeAll` brings back just that.
     void pauseAll();
     void resumeAll();
 
@@ -57,6 +59,8 @@ private:
     bool device = false;
     std::map<std::string, std::unique_ptr<Chunk>, std::less<>> chunks;
     std::map<int, Voice> voices;
+    std::vector<int> pausedTogether;
+    bool musicPausedTogether = false;
     int nextId = 0;
     struct Music;
     std::unique_ptr<Music> music;

@@ -174,22 +174,19 @@ void EventDispatcher::takeOverTouch(TouchListener* taker) {
 }
 
 void EventDispatcher::keyPressed(Key key) {
-    for (const auto& listener : inOrder<KeyListener>()) {
-        if (!hears(*listener))
-            continue;
-        if (listener->onPressed)
-            listener->onPressed(key);
-        if (listener->swallowsKeys)
-            break;
-    }
+    hearKey(&KeyListener::onPressed, key);
 }
 
 void EventDispatcher::keyReleased(Key key) {
+    hearKey(&KeyListener::onReleased, key);
+}
+
+void EventDispatcher::hearKey(std::function<void(Key)> KeyListener::*handler, Key key) {
     for (const auto& listener : inOrder<KeyListener>()) {
         if (!hears(*listener))
             continue;
-        if (listener->onReleased)
-            listener->onReleased(key);
+        if (const auto& handle = (*listener).*handler)
+            handle(key);
         if (listener->swallowsKeys)
             break;
     }

@@ -44,6 +44,7 @@ private:
     [[nodiscard]] std::vector<Ptr<Kind>> inOrder() const;
     [[nodiscard]] bool hears(const EventListener& listener) const;
     void endTouch(bool cancelled);
+    void hearKey(std::function<void(Key)> KeyListener::*handler, Key key);
 
     Node*& scene;
     std::vector<Ptr<EventListener>> listeners;

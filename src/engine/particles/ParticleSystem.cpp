@@ -145,6 +145,7 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::update(float seconds) {
+    const bool wereAlive = !particles.empty();
     if (active && !paused) {
         const float rate = settings.emissionRate > 0 ? settings.emissionRate
                            : settings.life.value > 0 ? float(settings.totalParticles) / settings.life.value
@@ -173,7 +174,8 @@ void ParticleSystem::update(float seconds) {
         particle.rotation += particle.rotationRate * seconds;
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.remainingLife <= 0; });
-    Engine::noteChange();
+    if (wereAlive || !particles.empty())
+        Engine::noteChange();
     // Spent: nothing alive and nothing more to come. It sleeps until resumed or reset.
     if (particles.empty() && (!active || paused))
         unscheduleUpdate();

@@ -13,7 +13,8 @@ namespace trove {
 ///     attribute vec2 a_position;   attribute vec2 a_texCoord;   attribute vec4 a_color;  (premultiplied)
 ///     uniform mat4 u_projection;   uniform sampler2D u_texture;  uniform sampler2D u_texture1;
 ///
-/// It keeps its sources, so that it can be built anew in a new GL context.
+/// Textures hold premultiplied alpha, and so does the vertex colour. A program keeps its sources, so that it can be
+/// built anew in a new GL context.
 class Program : public RefCounted {
 public:
     /// Nothing, and the compiler's log, when the sources do not build.

@@ -38,6 +38,13 @@ Program* ProgramCache::get(std::string_view name) const {
     return found == programs.end() ? nullptr : found->second.get();
 }
 
+ProgramState* ProgramCache::getSharedState(const std::string& name) {
+    Ptr<ProgramState>& state = sharedStates[name];
+    if (!state)
+        state = create<ProgramState>(name);
+    return state.get();
+}
+
 void ProgramCache::rebuildAll() {
     for (auto& [name, program] : programs)
         if (!program->rebuild())

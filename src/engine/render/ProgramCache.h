@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Program.h"
+#include "engine/render/ProgramState.h"
 
 #include <map>
 #include <string>
@@ -22,12 +23,15 @@ public:
     /// Nothing for a name that no program has.
     [[nodiscard]] Program* get(std::string_view name) const;
     [[nodiscard]] Program& getStandard() const { return *standard; }
+    /// The one state of a program that the nodes which draw alike share; made on first use.
+    [[nodiscard]] ProgramState* getSharedState(const std::string& name);
 
     /// Builds every program anew, after the GL context was lost.
     void rebuildAll();
 
 private:
     std::map<std::string, Ptr<Program>, std::less<>> programs;
+    std::map<std::string, Ptr<ProgramState>, std::less<>> sharedStates;
     Program* standard = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/DrawNode.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Sprite.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -74,19 +75,11 @@ void DrawNode::draw(const DrawContext& context) {
     if (indices.empty())
         return;
     scratch.resize(corners.size());
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Corner& corner = corners[i];
-        const glm::vec3 point = context.transform * glm::vec3(corner.point, 1);
-        const float alpha = corner.color.a * context.opacity;
-        scratch[i] = {point.x,
-                      point.y,
-                      0,
-                      0,
-                      byte(corner.color.r * float(context.color.r) / 255 * alpha),
-                      byte(corner.color.g * float(context.color.g) / 255 * alpha),
-                      byte(corner.color.b * float(context.color.b) / 255 * alpha),
-                      byte(alpha)};
+        const glm::vec3 point = context.transform * glm::vec3(corners[i].point, 1);
+        scratch[i].x = point.x;
+        scratch[i].y = point.y;
+        paint(scratch[i], corners[i].color, context);
     }
     context.renderer.addTriangles({nullptr, nullptr, blend}, scratch, indices);
 }

@@ -49,16 +49,12 @@ void LayerGradient::draw(const DrawContext& context) {
     float reach = 0;
     for (const Vec2 half : halves)
         reach = std::max(reach, glm::dot(half, along));
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     for (int i = 0; i < 4; ++i) {
         const float t = reach > 0 ? 0.5f + glm::dot(halves[i], along) / (2 * reach) : 0;
-        const Rgba mixed{start.r + (end.r - start.r) * t, start.g + (end.g - start.g) * t,
-                         start.b + (end.b - start.b) * t, start.a + (end.a - start.a) * t};
-        const float alpha = mixed.a * context.opacity;
-        corners[i].r = byte(mixed.r * float(context.color.r) / 255 * alpha);
-        corners[i].g = byte(mixed.g * float(context.color.g) / 255 * alpha);
-        corners[i].b = byte(mixed.b * float(context.color.b) / 255 * alpha);
-        corners[i].a = byte(alpha);
+        paint(corners[i],
+              {start.r + (end.r - start.r) * t, start.g + (end.g - start.g) * t, start.b + (end.b - start.b) * t,
+               start.a + (end.a - start.a) * t},
+              context);
     }
     context.renderer.addQuad({}, corners);
 }

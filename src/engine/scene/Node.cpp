@@ -63,36 +63,46 @@ void Node::sortChildren() {
     });
 }
 
-void Node::detachChild(std::size_t index) {
+void Node::detachChild(std::size_t index, bool cleanup) {
     // Whoever removes a node may be one of its own callbacks: it lives until the end of the frame.
     Ptr<Node> child = children[index];
     child->retain();
     autorelease(child.get());
     if (child->running)
         child->onExit();
+    if (cleanup)
+        child->cleanup();
     child->parent = nullptr;
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(index));
     Engine::noteChange();
 }
 
-void Node::removeChild(Node* child) {
+void Node::removeChild(Node* child, bool cleanup) {
     const auto found = std::find(children.begin(), children.end(), child);
     if (found != children.end())
-        detachChild(static_cast<std::size_t>(found - children.begin()));
+        detachChild(static_cast<std::size_t>(found - children.begin()), cleanup);
 }
 
-void Node::removeChildByTag(int childTag) {
-    removeChild(getChildByTag(childTag));
+void Node::removeChildByTag(int childTag, bool cleanup) {
+    removeChild(getChildByTag(childTag), cleanup);
 }
 
-void Node::removeAllChildren() {
+void Node::removeAllChildren(bool cleanup) {
     while (!children.empty())
-        detachChild(children.size() - 1);
+        detachChild(children.size() - 1, cleanup);
 }
 
-void Node::removeFromParent() {
+void Node::removeFromParent(bool cleanup) {
     if (parent)
-        parent->removeChild(this);
+        parent->removeChild(this, cleanup);
+}
+
+void Node::cleanup() {
+    // Actions and timers may hold the nodes that hold them: letting them go breaks such rings.
+    actions.clear();
+    timers.clear();
+    for (const Ptr<Node>& child : std::vector(children))
+        child->cleanup();
 }
 
 Node* Node::getChildByTag(int childTag) const {
@@ -205,7 +215,6 @@ Action* Node::runAction(Action* action) {
     if (action) {
         actions.emplace_back(action);
         action->start(this);
-        Engine::noteChange();
     }
     return action;
 }
@@ -243,23 +252,21 @@ void Node::unscheduleUpdate() {
 }
 
 void Node::schedule(std::string_view key, float interval, std::function<void(float)> function) {
-    unschedule(key);
-    timers.push_back({std::string(key), interval, 0, false, std::move(function)});
+    timers.schedule(key, interval, std::move(function));
     Engine::noteChange();
 }
 
 void Node::scheduleOnce(std::string_view key, float delay, std::function<void(float)> function) {
-    unschedule(key);
-    timers.push_back({std::string(key), delay, 0, true, std::move(function)});
+    timers.scheduleOnce(key, delay, std::move(function));
     Engine::noteChange();
 }
 
 void Node::unschedule(std::string_view key) {
-    std::erase_if(timers, [&](const Timer& timer) { return timer.key == key; });
+    timers.unschedule(key);
 }
 
 bool Node::isScheduled(std::string_view key) const {
-    return std::any_of(timers.begin(), timers.end(), [&](const Timer& timer) { return timer.key == key; });
+    return timers.isScheduled(key);
 }
 
 void Node::setPhysicsBody(PhysicsBody* newBody) {
@@ -306,8 +313,8 @@ bool Node::tick(double seconds) {
     bool worked = hasWork();
     if (updating)
         update(static_cast<float>(seconds));
-    if (running && !timers.empty())
-        runTimers(seconds);
+    if (running && !timers.isEmpty())
+        timers.run(seconds, [this] { return running; });
     if (running && !actions.empty())
         stepActions(seconds);
     if (!children.empty())
@@ -315,28 +322,6 @@ bool Node::tick(double seconds) {
             if (child->parent == this && running)
                 worked = child->tick(seconds) || worked;
     return worked;
-}
-
-void Node::runTimers(double seconds) {
-    // By key, since a timer's function may stop or replace any timer.
-    std::vector<std::string> keys;
-    for (const Timer& timer : timers)
-        keys.push_back(timer.key);
-    for (const std::string& key : keys) {
-        auto found = std::find_if(timers.begin(), timers.end(), [&](const Timer& timer) { return timer.key == key; });
-        if (found == timers.end() || !running)
-            continue;
-        found->elapsed += seconds;
-        if (found->elapsed + 1e-6 < found->interval)
-            continue;
-        const auto elapsed = static_cast<float>(found->elapsed);
-        std::function<void(float)> function = found->function;
-        if (found->once)
-            timers.erase(found);
-        else
-            found->elapsed = found->interval > 0 ? std::fmod(found->elapsed, found->interval) : 0;
-        function(elapsed);
-    }
 }
 
 void Node::stepActions(double seconds) {
@@ -348,7 +333,6 @@ void Node::stepActions(double seconds) {
         if (action->isDone())
             std::erase(actions, action);
     }
-    Engine::noteChange();
 }
 
 void Node::visit(const DrawContext& parentContext) {

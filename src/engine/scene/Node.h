@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Timers.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/mat3x3.hpp>
@@ -31,7 +32,7 @@ struct DrawContext {
 /// content size) is the point that sits at its position.
 ///
 /// Nodes are made by `create<Kind>(...)` and retained by their parents. A node outside the scene keeps its actions and
-/// updates waiting until it enters.
+/// updates waiting until it enters; one removed from the scene loses them, unless removed without clean-up.
 class Node : public RefCounted {
 public:
     Node();
@@ -40,10 +41,14 @@ public:
     void addChild(Node* child, int z = 0);
     void addChild(Node* child, int z, int tag);
     void addChild(Node* child, int z, std::string_view name);
-    void removeChild(Node* child);
-    void removeChildByTag(int tag);
-    void removeAllChildren();
-    void removeFromParent();
+    /// Removing a node also stops its actions and timers and those of its children, unless `cleanup` is false: a
+    /// node that is to be added elsewhere may keep them.
+    void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    void removeFromParent(bool cleanup = true);
+    /// Stops the actions and timers of the node and of everything under it.
+    void cleanup();
     [[nodiscard]] Node* getParent() const { return parent; }
     [[nodiscard]] const std::vector<Ptr<Node>>& getChildren() const { return children; }
     [[nodiscard]] Node* getChildByTag(int tag) const;
@@ -145,23 +150,15 @@ protected:
     /// The context that this node draws in, seen from its parent's.
     [[nodiscard]] DrawContext makeContext(const DrawContext& parentContext) const;
     /// Whether any actions or timers are waiting for this node.
-    [[nodiscard]] bool hasWork() const { return updating || !actions.empty() || !timers.empty(); }
+    [[nodiscard]] bool hasWork() const { return updating || !actions.empty() || !timers.isEmpty(); }
 
 private:
     friend class Engine;
-    struct Timer {
-        std::string key;
-        float interval = 0;
-        double elapsed = 0;
-        bool once = false;
-        std::function<void(float)> function;
-    };
 
     void insertChild(Node* child, int z);
     void joinPhysicsWorld();
-    void detachChild(std::size_t index);
+    void detachChild(std::size_t index, bool cleanup);
     void sortChildren();
-    void runTimers(double seconds);
     void stepActions(double seconds);
     static void assignDrawOrder(Node& node, int& counter);
 
@@ -186,7 +183,7 @@ private:
     bool running = false;
     bool updating = false;
     std::vector<Ptr<Action>> actions;
-    std::vector<Timer> timers;
+    Timers timers;
     int listenerCount = 0;
     int drawOrder = 0;
     Ptr<PhysicsBody> body;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trove {
@@ -86,6 +87,15 @@ Vertex colorOf(const DrawContext& context, float alpha) {
             channel(context.color.g),
             channel(context.color.b),
             static_cast<std::uint8_t>(255 * opacity + 0.5f)};
+}
+
+void paint(Vertex& vertex, Rgba color, const DrawContext& context) {
+    const float alpha = color.a * context.opacity;
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    vertex.r = byte(color.r * float(context.color.r) / 255 * alpha);
+    vertex.g = byte(color.g * float(context.color.g) / 255 * alpha);
+    vertex.b = byte(color.b * float(context.color.b) / 255 * alpha);
+    vertex.a = byte(alpha);
 }
 
 void makeQuad(const DrawContext& context, Rect area, Rect textureArea, const Texture* texture, Vertex (&corners)[4]) {

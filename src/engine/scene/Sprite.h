@@ -53,5 +53,7 @@ void makeQuad(const DrawContext& context, Rect area, Rect textureArea, const Tex
 
 /// The colour that vertices take: the node's colour and opacity, premultiplied.
 [[nodiscard]] Vertex colorOf(const DrawContext& context, float alpha = 1);
+/// A shape's own colour under the node's colour and opacity, premultiplied, into a vertex.
+void paint(Vertex& vertex, Rgba color, const DrawContext& context);
 
 } // namespace trove

@@ -134,6 +134,12 @@ void Label::setWidth(float newWidth) {
     render();
 }
 
+void Label::setHeight(float newHeight, VerticalAlignment newAlignment) {
+    height = newHeight;
+    verticalAlignment = newAlignment;
+    render();
+}
+
 void Label::setAlignment(TextAlignment newAlignment) {
     alignment = newAlignment;
     render();
@@ -172,9 +178,14 @@ void Label::render() {
     for (const Line& line : lines)
         widest = std::max(widest, line.width);
     const float boxWidth = width > 0 ? width * scale : widest;
-    const PixelSize pixels{static_cast<int>(std::ceil(boxWidth)),
-                           static_cast<int>(std::ceil(step * float(std::max(lineCount, 1))))};
-    setContentSize({width > 0 ? width : float(pixels.width) / scale, float(pixels.height) / scale});
+    const float linesHeight = step * float(std::max(lineCount, 1));
+    const float boxHeight = height > 0 ? height * scale : linesHeight;
+    const PixelSize pixels{static_cast<int>(std::ceil(boxWidth)), static_cast<int>(std::ceil(boxHeight))};
+    setContentSize(
+        {width > 0 ? width : float(pixels.width) / scale, height > 0 ? height : float(pixels.height) / scale});
+    const float top = verticalAlignment == VerticalAlignment::Top      ? 0
+                      : verticalAlignment == VerticalAlignment::Bottom ? boxHeight - linesHeight
+                                                                       : (boxHeight - linesHeight) / 2;
     if (lineCount == 0 || pixels.width <= 0 || pixels.height <= 0)
         return;
 
@@ -188,7 +199,7 @@ void Label::render() {
         const float offset = alignment == TextAlignment::Left    ? 0
                              : alignment == TextAlignment::Right ? boxWidth - line.width
                                                                  : (boxWidth - line.width) / 2;
-        const float baseline = step * float(row) + lead + ascender;
+        const float baseline = top + step * float(row) + lead + ascender;
         for (const Glyph& glyph : line.glyphs) {
             if (FT_Load_Char(face, glyph.point, FT_LOAD_RENDER) != 0)
                 continue;

@@ -9,6 +9,7 @@
 namespace trove {
 
 enum class TextAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Center, Bottom };
 
 /// A text in a TrueType font, UTF-8, anchored at its centre. It wraps at spaces to a width if it has one, and it is
 /// drawn at the window's real pixel density, so that it stays crisp. Its colour is the node's.
@@ -24,6 +25,8 @@ public:
     [[nodiscard]] float getFontSize() const { return size; }
     /// Lines wrap to this many design units; 0 never wraps.
     void setWidth(float width);
+    /// A box of fixed height, in which the lines sit as aligned; 0 is as high as the lines.
+    void setHeight(float height, VerticalAlignment alignment = VerticalAlignment::Top);
     void setAlignment(TextAlignment alignment);
     /// In design units; 0 brings back the font's own.
     void setLineHeight(float height);
@@ -42,6 +45,8 @@ private:
     float size;
     float width;
     TextAlignment alignment;
+    float height = 0;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     float lineHeight = 0;
     float renderedScale = 0;
     float fontLineHeight = 0;

@@ -1,170 +1,11 @@
 #include "engine/widgets/Menu.h"
 
 #include "engine/Engine.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Touching.h"
 
 #include <algorithm>
 
 namespace trove {
-
-bool isTouchInside(const Node& node, Vec2 location) {
-    const Vec2 local = node.convertToNodeSpace(location);
-    if (!Rect{{0, 0}, node.getContentSize()}.contains(local))
-        return false;
-    for (const Node* above = node.getParent(); above; above = above->getParent())
-        if (const auto* scroller = dynamic_cast<const ScrollView*>(above);
-            scroller && scroller->isClippingEnabled() && !isTouchInside(*scroller, location))
-            return false;
-    return true;
-}
-
-bool isInScrollView(const Node& node) {
-    for (const Node* above = node.getParent(); above; above = above->getParent())
-        if (dynamic_cast<const ScrollView*>(above))
-            return true;
-    return false;
-}
-
-MenuItem::MenuItem(MenuCallback callback) : callback(std::move(callback)) {
-    setAnchorPoint({0.5f, 0.5f});
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
-}
-
-void MenuItem::setEnabled(bool on) {
-    enabled = on;
-    Engine::noteChange();
-}
-
-void MenuItem::select() {
-    selected = true;
-}
-
-void MenuItem::unselect() {
-    selected = false;
-}
-
-void MenuItem::activate() {
-    if (enabled && callback) {
-        const Ptr<MenuItem> self(this);
-        callback(*this);
-    }
-}
-
-MenuItemSprite::MenuItemSprite(Node* normal, Node* pressed, Node* disabled, MenuCallback callback)
-    : MenuItem(std::move(callback)), normal(normal), pressed(pressed), disabled(disabled) {
-    for (Node* image : {normal, pressed, disabled})
-        if (image) {
-            image->setAnchorPoint({0, 0});
-            image->setPosition(0, 0);
-            addChild(image);
-        }
-    if (normal)
-        setContentSize(normal->getContentSize());
-    showImages();
-}
-
-void MenuItemSprite::showImages() {
-    const bool showPressed = isEnabled() && isSelected() && pressed;
-    const bool showDisabled = !isEnabled() && disabled;
-    if (normal)
-        normal->setVisible(!showPressed && !showDisabled);
-    if (pressed)
-        pressed->setVisible(showPressed);
-    if (disabled)
-        disabled->setVisible(showDisabled);
-}
-
-void MenuItemSprite::setEnabled(bool on) {
-    MenuItem::setEnabled(on);
-    showImages();
-}
-
-void MenuItemSprite::select() {
-    MenuItem::select();
-    showImages();
-}
-
-void MenuItemSprite::unselect() {
-    MenuItem::unselect();
-    showImages();
-}
-
-namespace {
-
-Node* spriteOrNothing(std::string_view name) {
-    return name.empty() ? nullptr : create<Sprite>(name);
-}
-
-} // namespace
-
-MenuItemImage::MenuItemImage(std::string_view normal, std::string_view pressed, std::string_view disabled,
-                             MenuCallback callback)
-    : MenuItemSprite(spriteOrNothing(normal), spriteOrNothing(pressed), spriteOrNothing(disabled),
-                     std::move(callback)) {}
-
-MenuItemLabel::MenuItemLabel(Label* label, MenuCallback callback) : MenuItem(std::move(callback)), label(label) {
-    label->setAnchorPoint({0, 0});
-    label->setPosition(0, 0);
-    addChild(label);
-    setContentSize(label->getContentSize());
-}
-
-void MenuItemLabel::select() {
-    if (!isSelected())
-        restingScale = getScale();
-    MenuItem::select();
-    setScale(restingScale * 1.2f);
-}
-
-void MenuItemLabel::unselect() {
-    MenuItem::unselect();
-    setScale(restingScale);
-}
-
-MenuItemToggle::MenuItemToggle(std::vector<MenuItem*> toggled, MenuCallback callback)
-    : MenuItem(std::move(callback)), items(std::move(toggled)) {
-    std::erase(items, nullptr);
-    for (MenuItem* item : items) {
-        item->setAnchorPoint({0, 0});
-        item->setPosition(0, 0);
-        addChild(item);
-    }
-    setSelectedIndex(0);
-}
-
-void MenuItemToggle::setSelectedIndex(std::size_t newIndex) {
-    if (items.empty())
-        return;
-    index = std::min(newIndex, items.size() - 1);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        items[i]->setVisible(i == index);
-    setContentSize(items[index]->getContentSize());
-}
-
-void MenuItemToggle::select() {
-    MenuItem::select();
-    if (MenuItem* item = getSelectedItem())
-        item->select();
-}
-
-void MenuItemToggle::unselect() {
-    MenuItem::unselect();
-    if (MenuItem* item = getSelectedItem())
-        item->unselect();
-}
-
-void MenuItemToggle::activate() {
-    if (isEnabled() && !items.empty())
-        setSelectedIndex((index + 1) % items.size());
-    MenuItem::activate();
-}
-
-void MenuItemToggle::setEnabled(bool on) {
-    MenuItem::setEnabled(on);
-    for (MenuItem* item : items)
-        item->setEnabled(on);
-}
 
 Menu::Menu(std::vector<MenuItem*> items) {
     setCascadeColorEnabled(true);
@@ -182,7 +23,7 @@ void Menu::onEnter() {
     listening = true;
     auto* listener = create<TouchListener>();
     listener->onBegan = [this, listener](const Touch& touch) {
-        if (!enabled || pressed)
+        if (!enabled || tracking)
             return false;
         for (const Node* node = this; node; node = node->getParent())
             if (!node->isVisible())
@@ -190,26 +31,33 @@ void Menu::onEnter() {
         pressed = itemAt(touch.location);
         if (!pressed)
             return false;
+        tracking = true;
         listener->swallowsTouches = !isInScrollView(*this);
         pressed->select();
         return true;
     };
     listener->onMoved = [this](const Touch& touch) {
-        if (!pressed)
+        // The finger may slide from one item onto another, or off them all.
+        MenuItem* under = itemAt(touch.location);
+        if (under == pressed.get())
             return;
-        const bool inside = itemAt(touch.location) == pressed.get();
-        if (inside != pressed->isSelected())
-            inside ? pressed->select() : pressed->unselect();
+        if (pressed)
+            pressed->unselect();
+        pressed = under;
+        if (pressed)
+            pressed->select();
     };
-    listener->onEnded = [this](const Touch& touch) {
+    listener->onEnded = [this](const Touch&) {
+        tracking = false;
         const Ptr<MenuItem> item = std::move(pressed);
         if (!item)
             return;
         item->unselect();
-        if (enabled && itemAt(touch.location) == item.get())
+        if (enabled)
             item->activate();
     };
     listener->onCancelled = [this](const Touch&) {
+        tracking = false;
         if (const Ptr<MenuItem> item = std::move(pressed))
             item->unselect();
     };
@@ -227,26 +75,30 @@ MenuItem* Menu::itemAt(Vec2 location) const {
 }
 
 void Menu::alignItemsVertically(float gap) {
-    float height = -gap;
-    for (const auto& child : getChildren())
-        height += child->getContentSize().height * child->getScaleY() + gap;
-    float y = height / 2;
-    for (const auto& child : getChildren()) {
-        const float own = child->getContentSize().height * child->getScaleY();
-        child->setPosition(0, y - own / 2);
-        y -= own + gap;
-    }
+    alignItems(1, gap);
 }
 
 void Menu::alignItemsHorizontally(float gap) {
-    float width = -gap;
+    alignItems(0, gap);
+}
+
+void Menu::alignItems(int axis, float gap) {
+    // A column goes down from the top, a row right from the left.
+    const float direction = axis == 1 ? -1.0f : 1.0f;
+    const auto extent = [axis](const Node& child) {
+        const Size size = child.getContentSize();
+        return axis == 1 ? size.height * child.getScaleY() : size.width * child.getScaleX();
+    };
+    float total = -gap;
     for (const auto& child : getChildren())
-        width += child->getContentSize().width * child->getScaleX() + gap;
-    float x = -width / 2;
+        total += extent(*child) + gap;
+    float at = -direction * total / 2;
     for (const auto& child : getChildren()) {
-        const float own = child->getContentSize().width * child->getScaleX();
-        child->setPosition(x + own / 2, 0);
-        x += own + gap;
+        const float own = extent(*child);
+        Vec2 position{0, 0};
+        position[axis] = at + direction * own / 2;
+        child->setPosition(position);
+        at += direction * (own + gap);
     }
 }
 

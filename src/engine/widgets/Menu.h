@@ -1,106 +1,15 @@
 #pragma once
 
-#include "engine/input/Listeners.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
-#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 
-#include <functional>
-#include <string_view>
 #include <vector>
 
 namespace trove {
 
-class MenuItem;
-using MenuCallback = std::function<void(MenuItem&)>;
-
-/// A row of buttons that the menu they are in makes work: an item lights up while a finger is on it and fires when
-/// the finger is lifted inside it. Anchored at its centre; colour and opacity reach its pictures.
-class MenuItem : public Node {
-public:
-    explicit MenuItem(MenuCallback callback = {});
-
-    void setCallback(MenuCallback newCallback) { callback = std::move(newCallback); }
-    virtual void setEnabled(bool enabled);
-    [[nodiscard]] bool isEnabled() const { return enabled; }
-    [[nodiscard]] bool isSelected() const { return selected; }
-
-    /// A finger came onto the item, or left it.
-    virtual void select();
-    virtual void unselect();
-    /// The finger was lifted inside: calls back.
-    virtual void activate();
-
-protected:
-    MenuCallback callback;
-
-private:
-    bool enabled = true;
-    bool selected = false;
-};
-
-/// An item of pictures: the normal one, and those shown while it is pressed and while it is disabled, if given.
-class MenuItemSprite : public MenuItem {
-public:
-    MenuItemSprite(Node* normal, Node* pressed, Node* disabled = nullptr, MenuCallback callback = {});
-
-    void setEnabled(bool enabled) override;
-    void select() override;
-    void unselect() override;
-    [[nodiscard]] Node* getNormalImage() const { return normal; }
-    [[nodiscard]] Node* getSelectedImage() const { return pressed; }
-
-private:
-    void showImages();
-
-    Node* normal;
-    Node* pressed;
-    Node* disabled;
-};
-
-/// An item of pictures by frame or file name; an empty name leaves that picture out.
-class MenuItemImage : public MenuItemSprite {
-public:
-    MenuItemImage(std::string_view normal, std::string_view pressed, std::string_view disabled = {},
-                  MenuCallback callback = {});
-    MenuItemImage(std::string_view normal, std::string_view pressed, MenuCallback callback)
-        : MenuItemImage(normal, pressed, {}, std::move(callback)) {}
-};
-
-/// An item that is a label; it grows a little while pressed.
-class MenuItemLabel : public MenuItem {
-public:
-    explicit MenuItemLabel(Label* label, MenuCallback callback = {});
-
-    [[nodiscard]] Label* getLabel() const { return label; }
-    void select() override;
-    void unselect() override;
-
-private:
-    Label* label;
-    float restingScale = 1;
-};
-
-/// Items that take turns: each activation shows the next one, then calls back.
-class MenuItemToggle : public MenuItem {
-public:
-    MenuItemToggle(std::vector<MenuItem*> items, MenuCallback callback = {});
-
-    [[nodiscard]] std::size_t getSelectedIndex() const { return index; }
-    void setSelectedIndex(std::size_t newIndex);
-    [[nodiscard]] MenuItem* getSelectedItem() const { return items.empty() ? nullptr : items[index]; }
-    void select() override;
-    void unselect() override;
-    void activate() override;
-    void setEnabled(bool enabled) override;
-
-private:
-    std::vector<MenuItem*> items;
-    std::size_t index = 0;
-};
-
-/// Holds menu items and turns touches into their presses. It swallows the touches it claims, but for those in a
-/// scroll view, which may take the touch over for a drag.
+/// Holds menu items and turns touches into their presses: the item under the finger is selected, the finger may
+/// slide onto another, and the one under it when it lifts fires. It swallows the touches it claims, but for those in
+/// a scroll view, which may take the touch over for a drag.
 class Menu : public Node {
 public:
     explicit Menu(std::vector<MenuItem*> items = {});
@@ -114,17 +23,18 @@ public:
 
     void onEnter() override;
 
+protected:
+    /// The item that a touch at this point of the scene is on: by default the last added, shown and enabled one
+    /// whose content holds the point.
+    [[nodiscard]] virtual MenuItem* itemAt(Vec2 location) const;
+
 private:
-    [[nodiscard]] MenuItem* itemAt(Vec2 location) const;
+    void alignItems(int axis, float gap);
 
     bool enabled = true;
     bool listening = false;
+    bool tracking = false;
     Ptr<MenuItem> pressed;
 };
-
-/// Whether a point of the scene is inside the node's content, and not cut off by a clipping scroll view around it.
-[[nodiscard]] bool isTouchInside(const Node& node, Vec2 location);
-/// Whether the node is in a scroll view, which may take its touches over.
-[[nodiscard]] bool isInScrollView(const Node& node);
 
 } // namespace trove

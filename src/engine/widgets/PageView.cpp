@@ -33,6 +33,16 @@ void PageView::removeAllPages() {
     placePages();
 }
 
+void PageView::setKeepsPageSize(bool keeps) {
+    keepsSize = keeps;
+    placePages();
+}
+
+void PageView::setPageMargin(float newMargin) {
+    margin = newMargin;
+    placePages();
+}
+
 void PageView::setContentSize(Size size) {
     ScrollView::setContentSize(size);
     placePages();
@@ -40,21 +50,53 @@ void PageView::setContentSize(Size size) {
 
 void PageView::placePages() {
     const Size view = getContentSize();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pages[i]->setAnchorPoint({0, 0});
-        pages[i]->setContentSize(view);
-        pages[i]->setPosition(view.width * float(i), 0);
+    float x = 0;
+    for (Layout* page : pages) {
+        page->setAnchorPoint({0, 0});
+        if (!keepsSize)
+            page->setContentSize(view);
+        const Size size = page->getContentSize();
+        page->setPosition(x, (view.height - size.height) / 2);
+        x += size.width + margin;
     }
-    setInnerContainerSize({view.width * float(std::max<std::size_t>(pages.size(), 1)), view.height});
+    setInnerContainerSize({std::max(0.0f, x - margin), view.height});
     if (!pages.empty())
-        jumpTo({-view.width * float(std::min(current, pages.size() - 1)), getInnerPosition().y});
+        jumpTo({centringPosition(std::min(current, pages.size() - 1)), getInnerPosition().y});
+}
+
+float PageView::centringPosition(std::size_t index) const {
+    const Layout* page = pages[index];
+    return getContentSize().width / 2 - (page->getPosition().x + page->getContentSize().width / 2);
+}
+
+Vec2 PageView::getLowestPosition() const {
+    Vec2 lowest = ScrollView::getLowestPosition();
+    if (!pages.empty())
+        lowest.x = centringPosition(pages.size() - 1);
+    return lowest;
+}
+
+Vec2 PageView::getHighestPosition() const {
+    Vec2 highest = ScrollView::getHighestPosition();
+    if (!pages.empty())
+        highest.x = centringPosition(0);
+    return highest;
+}
+
+std::size_t PageView::nearestPage() const {
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < pages.size(); ++i)
+        if (std::abs(centringPosition(i) - getInnerPosition().x) <
+            std::abs(centringPosition(nearest) - getInnerPosition().x))
+            nearest = i;
+    return nearest;
 }
 
 void PageView::scrollToPage(std::size_t index, float seconds) {
     if (pages.empty())
         return;
     index = std::min(index, pages.size() - 1);
-    scrollTo({-getContentSize().width * float(index), getInnerPosition().y}, seconds);
+    scrollTo({centringPosition(index), getInnerPosition().y}, seconds);
     if (index != current) {
         current = index;
         if (onTurn)
@@ -65,14 +107,14 @@ void PageView::scrollToPage(std::size_t index, float seconds) {
 void PageView::onRelease(Vec2 velocity) {
     if (pages.empty())
         return;
-    const float width = getContentSize().width;
-    const float at = width > 0 ? -getInnerPosition().x / width : 0;
-    auto nearest = static_cast<long>(std::lround(at));
-    if (velocity.x < -kFlickSpeed)
-        nearest = static_cast<long>(std::floor(at)) + 1;
-    else if (velocity.x > kFlickSpeed)
-        nearest = static_cast<long>(std::ceil(at)) - 1;
-    scrollToPage(static_cast<std::size_t>(std::clamp<long>(nearest, 0, long(pages.size()) - 1)));
+    std::size_t target = nearestPage();
+    // A flick that has carried the nearest page past the centre goes on to the next page in its direction.
+    const float offset = getInnerPosition().x - centringPosition(target);
+    if (velocity.x < -kFlickSpeed && offset < 0 && target + 1 < pages.size())
+        ++target;
+    else if (velocity.x > kFlickSpeed && offset > 0 && target > 0)
+        --target;
+    scrollToPage(target);
 }
 
 } // namespace trove

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/actions/Ease.h"
 #include "engine/scene/Sprite.h"
-#include "engine/widgets/Menu.h"
+#include "engine/widgets/Touching.h"
 #include "platform/Clock.h"
 
 #include <glm/geometric.hpp>
@@ -249,8 +249,8 @@ void ScrollView::drawBars(const DrawContext& context) {
     const Size content = inner->getContentSize();
     const Vec2 position = inner->getPosition();
     DrawContext bar = context;
-    bar.color = {128, 128, 128};
-    bar.opacity *= 0.6f * fade;
+    bar.color = barColor;
+    bar.opacity *= barOpacity / 255 * fade;
     Vertex corners[4];
     if (direction != Direction::Horizontal && content.height > view.height) {
         const float length = view.height * view.height / content.height;
@@ -264,40 +264,6 @@ void ScrollView::drawBars(const DrawContext& context) {
         const float travelled = -position.x / (content.width - view.width);
         makeQuad(bar, {{travelled * (view.width - length), 2}, {length, kBarWidth}}, {}, nullptr, corners);
         context.renderer.addQuad({}, corners);
-    }
-}
-
-void ListView::pushBackItem(Node* item) {
-    if (!item)
-        return;
-    items.push_back(item);
-    addContent(item);
-    restack();
-}
-
-void ListView::setItemsMargin(float newMargin) {
-    margin = newMargin;
-    restack();
-}
-
-void ListView::removeAllItems() {
-    for (Node* item : items)
-        item->removeFromParent();
-    items.clear();
-    restack();
-}
-
-void ListView::restack() {
-    float height = 0;
-    for (Node* item : items)
-        height += item->getBoundingBox().size.height;
-    height += margin * float(items.size() > 1 ? items.size() - 1 : 0);
-    setInnerContainerSize({getContentSize().width, height});
-    float top = getInnerContainer()->getContentSize().height;
-    for (Node* item : items) {
-        const Rect box = item->getBoundingBox();
-        item->setPosition(item->getPosition() - box.origin + Vec2(box.origin.x, top - box.size.height));
-        top -= box.size.height + margin;
     }
 }
 

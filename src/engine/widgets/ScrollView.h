@@ -26,6 +26,9 @@ public:
     void addContent(Node* node, int z = 0) { inner->addChild(node, z); }
     void setBounceEnabled(bool on) { bounce = on; }
     void setScrollBarEnabled(bool on) { bars = on; }
+    /// The bars' colour and opacity (0 to 255) while they show; grey at 150 by default.
+    void setScrollBarColor(Rgb color) { barColor = color; }
+    void setScrollBarOpacity(float opacity) { barOpacity = opacity; }
     void setEventListener(std::function<void(ScrollView&, Event)> listener) { onEvent = std::move(listener); }
 
     /// Scrolls so that the inner container sits at this position, within its limits, over `seconds`.
@@ -50,8 +53,9 @@ protected:
     /// The drag has ended: a page view snaps, others coast.
     virtual void onRelease(Vec2 velocity);
 
-    [[nodiscard]] Vec2 getLowestPosition() const;
-    [[nodiscard]] Vec2 getHighestPosition() const;
+    /// The inner container's least and greatest positions.
+    [[nodiscard]] virtual Vec2 getLowestPosition() const;
+    [[nodiscard]] virtual Vec2 getHighestPosition() const;
     [[nodiscard]] Vec2 clampToLimits(Vec2 position) const;
     void moveInner(Vec2 position);
     void report(Event event);
@@ -65,6 +69,8 @@ private:
     Direction direction = Direction::Vertical;
     bool bounce = false;
     bool bars = true;
+    Rgb barColor{128, 128, 128};
+    float barOpacity = 150;
     bool dragging = false;
     bool pressed = false;
     bool coasting = false;
@@ -74,25 +80,10 @@ private:
     Vec2 glideTo{0, 0};
     float glideTime = 0;
     float glideLength = 0;
-    float barsShownFor = 0;
+    float barsShownFor = 1e9f; // hidden until the view first moves
     double lastMoveTime = 0;
     std::function<void(ScrollView&, Event)> onEvent;
     Ptr<WheelListener> wheel;
-};
-
-/// A scroll view that stacks its items from the top down, with a gap between.
-class ListView : public ScrollView {
-public:
-    void pushBackItem(Node* item);
-    void setItemsMargin(float margin);
-    void removeAllItems();
-    [[nodiscard]] std::size_t getItemCount() const { return items.size(); }
-
-private:
-    void restack();
-
-    std::vector<Node*> items;
-    float margin = 0;
 };
 
 } // namespace trove

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Sprite.h"
-#include "engine/widgets/Menu.h"
+#include "engine/widgets/Touching.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,10 @@ void Widget::setTouchEnabled(bool on) {
 }
 
 void Widget::setEnabled(bool on) {
+    if (enabled == on)
+        return;
     enabled = on;
-    onHighlight(highlighted);
+    onPressStateChanged(getPressState());
     Engine::noteChange();
 }
 
@@ -30,7 +32,11 @@ void Widget::setHighlighted(bool on) {
     if (highlighted == on)
         return;
     highlighted = on;
-    onHighlight(on);
+    onPressStateChanged(getPressState());
+}
+
+Widget::PressState Widget::getPressState() const {
+    return !enabled ? PressState::Disabled : highlighted ? PressState::Pressed : PressState::Normal;
 }
 
 void Widget::onEnter() {
@@ -105,33 +111,23 @@ Node* imageOrNothing(Node& parent, std::string_view name) {
 
 Button::Button(std::string_view normalName, std::string_view pressedName, std::string_view disabledName) {
     setAnchorPoint({0.5f, 0.5f});
-    normal = imageOrNothing(*this, normalName);
-    pressed = imageOrNothing(*this, pressedName);
-    disabled = imageOrNothing(*this, disabledName);
-    if (normal)
-        setContentSize(normal->getContentSize());
+    images = {imageOrNothing(*this, normalName), imageOrNothing(*this, pressedName),
+              imageOrNothing(*this, disabledName)};
+    if (images.normal)
+        setContentSize(images.normal->getContentSize());
     setTouchEnabled(true);
-    showImages();
+    images.show(false, true);
 }
 
-void Button::showImages() {
-    const bool showPressed = isHighlighted() && pressed;
-    const bool showDisabled = !isEnabled() && disabled;
-    if (normal)
-        normal->setVisible(!showPressed && !showDisabled);
-    if (pressed)
-        pressed->setVisible(showPressed);
-    if (disabled)
-        disabled->setVisible(showDisabled);
-}
-
-void Button::onHighlight(bool on) {
-    if (!pressed) {
-        if (on)
+void Button::onPressStateChanged(PressState state) {
+    const bool pressed = state == PressState::Pressed;
+    if (!images.pressed && pressed != grown) {
+        if (pressed)
             restingScale = getScale();
-        setScale(on ? restingScale * 1.1f : restingScale);
+        setScale(pressed ? restingScale * 1.1f : restingScale);
+        grown = pressed;
     }
-    showImages();
+    images.show(pressed, state != PressState::Disabled);
 }
 
 void Layout::setKind(Kind newKind) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Listeners.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/MenuItem.h"
 
 #include <functional>
 
@@ -33,9 +34,11 @@ protected:
     virtual void onTouchMoved(const Touch& touch);
     virtual void onTouchEnded(const Touch& touch);
     virtual void onTouchCancelled(const Touch& touch);
-    /// Pressed state changed: buttons show it.
-    virtual void onHighlight(bool /*on*/) {}
+    enum class PressState { Normal, Pressed, Disabled };
+    /// The look to show changed: buttons show it. Also called when the widget is enabled or disabled.
+    virtual void onPressStateChanged(PressState /*state*/) {}
     void setHighlighted(bool on);
+    [[nodiscard]] PressState getPressState() const;
     [[nodiscard]] TouchListener* getListener() const { return listener.get(); }
 
 private:
@@ -56,15 +59,12 @@ public:
     explicit Button(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
 
 protected:
-    void onHighlight(bool on) override;
+    void onPressStateChanged(PressState state) override;
 
 private:
-    void showImages();
-
-    Node* normal = nullptr;
-    Node* pressed = nullptr;
-    Node* disabled = nullptr;
+    StateImages images;
     float restingScale = 1;
+    bool grown = false;
 };
 
 /// A box that holds widgets: it can have a background colour, cut its children off at its edges, and stack them in a

@@ -1,11 +1,13 @@
 #include "ui/buttons/Brightness.h"
 
+#include "engine/Engine.h"
 #include "engine/render/ProgramState.h"
 
 namespace trove {
 
 void brighten(Sprite& sprite, float factor) {
-    auto* state = create<ProgramState>(kBrightnessProgram);
+    // One state for every picture drawn brighter: the factor last set is the one they all draw with.
+    ProgramState* state = Engine::get().getPrograms().getSharedState(kBrightnessProgram);
     state->setUniform(kBrightnessUniform, factor);
     sprite.setProgramState(state);
 }

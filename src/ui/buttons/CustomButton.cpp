@@ -28,8 +28,15 @@ bool CustomButton::init(std::string_view picture, bool fromSpriteFrame) {
     return true;
 }
 
-void CustomButton::onHighlight(bool on) {
-    setRenderState(!isEnabled() ? RenderStateDisabled : on ? RenderStatePressed : RenderStateNormal);
+void CustomButton::onPressStateChanged(PressState state) {
+    switch (state) {
+    case PressState::Normal:
+        return setRenderState(RenderStateNormal);
+    case PressState::Pressed:
+        return setRenderState(RenderStatePressed);
+    case PressState::Disabled:
+        return setRenderState(RenderStateDisabled);
+    }
 }
 
 void CustomButton::setRenderState(RenderState state) {

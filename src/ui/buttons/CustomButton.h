@@ -32,7 +32,7 @@ public:
     [[nodiscard]] float getBrightness() const { return brightness; }
 
 protected:
-    void onHighlight(bool on) override;
+    void onPressStateChanged(PressState state) override;
     virtual void onChangedToNormal();
     virtual void onChangedToPressed();
     virtual void onChangedToDisabled() {}

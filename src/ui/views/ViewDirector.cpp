@@ -5,24 +5,6 @@
 #include <algorithm>
 
 namespace trove {
-namespace {
-
-void stopEverything(Node& node) {
-    node.stopAllActions();
-    node.unscheduleUpdate();
-    for (const Ptr<Node>& child : node.getChildren())
-        stopEverything(*child);
-}
-
-} // namespace
-
-void removeWithCleanup(Node* node) {
-    if (!node)
-        return;
-    stopEverything(*node);
-    node->removeFromParent();
-}
-
 ViewDirector::~ViewDirector() {
     // Layers may outlive the director where something else keeps them: they must not tell it anything.
     for (const Ptr<Node>& child : getChildren())
@@ -48,8 +30,10 @@ void ViewDirector::adopt(ViewLayer* layer, int z) {
 void ViewDirector::terminate(ViewLayer* layer) {
     const Ptr<ViewLayer> keep(layer);
     layer->onTerm();
+    // A layer that is shown again later must not tell this director twice.
+    layer->removeListener(this);
     if (isChild(layer))
-        removeWithCleanup(layer);
+        layer->removeFromParent();
 }
 
 void ViewDirector::pushView(ViewLayer* layer, bool animated) {

@@ -53,7 +53,4 @@ private:
     std::vector<ViewLayer*> poppedLayers; // replaced, waiting for a clearing layer to come in
 };
 
-/// Takes a node out of its parent and stops everything it and its children were doing.
-void removeWithCleanup(Node* node);
-
 } // namespace trove

@@ -5,14 +5,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 // Under the sanitizers, Mesa's unloaded drivers and libdbus leave a few kilobytes that only look lost: a dlclose that
-// keeps libraries loaded and one suppression silence just those, while our own leaks are still caught.
+// keeps libraries loaded and one suppression silence just those, while our own leaks are still caught. After the
+// dozens of GL contexts of a test run, the leak check at exit may also trip over the dynamic thread-local blocks of
+// those drivers; it leaves them out, as our code keeps nothing there.
 #if defined(__SANITIZE_ADDRESS__)
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 extern "C" __attribute__((visibility("default"))) int dlclose(void*) {
     return 0;
 }
@@ -54,13 +60,15 @@ void Stage::play(double seconds, double framesPerSecond) {
         frame(1 / framesPerSecond);
 }
 
-std::array<int, 3> Stage::colorAt(Vec2 point) {
-    const std::vector<std::uint8_t> pixels = engine->readPixels();
+Stage::Picture Stage::capture() {
     const View& view = engine->getView();
-    const float scale = view.getPixelScale();
-    const int x = std::clamp(static_cast<int>(point.x * scale), 0, view.getPixelSize().width - 1);
-    const int y = std::clamp(static_cast<int>(point.y * scale), 0, view.getPixelSize().height - 1);
-    const std::size_t at = (std::size_t(y) * view.getPixelSize().width + x) * 4;
+    return {engine->readPixels(), view.getPixelSize(), view.getPixelScale()};
+}
+
+std::array<int, 3> Stage::Picture::colorAt(Vec2 point) const {
+    const int x = std::clamp(static_cast<int>(point.x * scale), 0, size.width - 1);
+    const int y = std::clamp(static_cast<int>(point.y * scale), 0, size.height - 1);
+    const std::size_t at = (std::size_t(y) * size.width + x) * 4;
     return {pixels[at], pixels[at + 1], pixels[at + 2]};
 }
 
@@ -70,10 +78,15 @@ void Stage::saveFrame(const std::string& name) {
 }
 
 void Stage::putPicture(const std::string& name, PixelSize size, std::uint32_t rgba, std::uint32_t rightRgba) const {
+    putPicture(name, size, [&](int x, int) { return rightRgba && x >= size.width / 2 ? rightRgba : rgba; });
+}
+
+void Stage::putPicture(const std::string& name, PixelSize size,
+                       const std::function<std::uint32_t(int x, int y)>& colorAt) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x) {
-            const std::uint32_t color = rightRgba && x >= size.width / 2 ? rightRgba : rgba;
+            const std::uint32_t color = colorAt(x, y);
             auto* pixel = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
             for (int c = 0; c < 4; ++c)
                 pixel[c] = static_cast<std::uint8_t>(color >> (24 - 8 * c));
