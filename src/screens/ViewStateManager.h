@@ -72,6 +72,8 @@ private:
     void showCurtain(State target);
     /// Keeps the shield under the layer that has the focus.
     void shieldFocusedLayer();
+    /// Whether a layer besides the focused one is still in the scene, under it.
+    [[nodiscard]] bool coversAnotherLayer() const;
     void tell(void (ViewStateListener::*phase)(ViewState*), ViewLayer* layer);
     void removeInputListeners();
 
