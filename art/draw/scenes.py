@@ -8,6 +8,7 @@ import math
 import random
 
 from svg import INK, ink, g, shine, star, star_points, shadowed, sparkle, regular, polygon_path
+import pieces
 from interface import compass_star
 
 
@@ -114,6 +115,12 @@ def curtain(w, h, side):
     for i in range(1, 5):
         x = i * w / 5
         body += f'<path d="M{x:.0f} 0V{h}" stroke="#24130a" stroke-width="2" opacity=".55"/>'
+    # two raised panels, lit from the upper left
+    for y0, y1 in ((60, h / 2 - 40), (h / 2 + 40, h - 60)):
+        x0, x1 = (30, w - 50) if side == "left" else (50, w - 30)
+        body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="10" fill="#000" opacity=".18"/>'
+        body += f'<path d="M{x0} {y1}V{y0 + 10}Q{x0} {y0} {x0 + 10} {y0}H{x1}" fill="none" stroke="#fff" stroke-width="3" opacity=".12"/>'
+        body += f'<path d="M{x1} {y0}V{y1 - 10}Q{x1} {y1} {x1 - 10} {y1}H{x0}" fill="none" stroke="#000" stroke-width="3" opacity=".35"/>'
     edge = w - 14 if side == "left" else 14
     body += f'<rect x="{edge - 10 if side == "left" else edge - 4}" y="0" width="14" height="{h}" fill="url(#brass)" stroke="{INK}" stroke-width="2"/>'
     for y in (120, h / 2, h - 120):
@@ -157,6 +164,10 @@ CHEST_STYLE = {
 }
 
 
+# The piece that each location's chest wears on its front.
+EMBLEM = {"pirates": 5, "royal": 1, "wildwest": 3, "egypt": 3, "maharaja": 5, "vikings": 5}
+
+
 def chest_body(location, open_lid=False):
     """A chest in a 240 x 220 box."""
     (light, dark), trim, accent = CHEST_STYLE[location]
@@ -183,7 +194,8 @@ def chest_body(location, open_lid=False):
     body += f'<rect x="24" y="96" width="192" height="14" fill="{trim}" {ink(3.5)}/>'
     body += f'<rect x="100" y="96" width="40" height="48" rx="6" fill="{trim}" {ink(4)}/>'
     body += f'<path d="M120 112V128" stroke="{INK}" stroke-width="6" stroke-linecap="round"/><circle cx="120" cy="112" r="5" fill="{INK}"/>'
-    body += f'<circle cx="120" cy="170" r="9" fill="{accent}" {ink(3)}/>'
+    body += f'<circle cx="120" cy="168" r="23" fill="{trim}" {ink(3.5)}/><circle cx="120" cy="168" r="17" fill="{accent}" {ink(2.5)}/>'
+    body += g(pieces.PIECES[location][EMBLEM[location]](), "translate(120 168) scale(.25)")
     body += shine("M36 120V180", 5, .35)
     if not open_lid:
         body += shine("M44 84Q60 48 100 40", 6, .45)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Listeners.h"
 #include "engine/widgets/Menu.h"
 #include "ui/buttons/Brightness.h"
 
@@ -37,27 +38,19 @@ public:
     [[nodiscard]] bool containsPoint(Vec2 point) const override;
 };
 
-/// A menu whose items are hit by their own shapes: of the items under a finger, the one added last wins, and the
-/// selection follows the finger from item to item. Other items take no touches in it.
+/// A menu whose items are hit by their own shapes: of the items under a finger, the one added last wins. Other items
+/// take no touches in it.
 class CustomMenu : public Menu {
 public:
     using Menu::Menu;
 
-    void onEnter() override;
+    /// The item under the touch, or nothing.
+    [[nodiscard]] CustomMenuItemSprite* getCustomShapeItemForTouch(const Touch& touch) const {
+        return itemAt(touch.location);
+    }
 
-    /// The item under the point of the scene, or nothing.
-    [[nodiscard]] CustomMenuItemSprite* getCustomShapeItemForTouch(const Touch& touch) const;
-    [[nodiscard]] MenuItem* getSelectedItem() const { return selectedItem.get(); }
-
-private:
-    [[nodiscard]] bool onTouchBegan(const Touch& touch);
-    void onTouchMoved(const Touch& touch);
-    void onTouchEnded(const Touch& touch);
-    void onTouchCancelled();
-
-    Ptr<TouchListener> listener;
-    Ptr<MenuItem> selectedItem;
-    bool tracking = false;
+protected:
+    [[nodiscard]] CustomMenuItemSprite* itemAt(Vec2 location) const override;
 };
 
 } // namespace trove

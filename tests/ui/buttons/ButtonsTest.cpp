@@ -140,12 +140,12 @@ TEST_F(Buttons, ACustomMenuHitsItemsByTheirShapesAndTheLastAddedWins) {
     EXPECT_EQ(fired, "ba");
 
     touch(TouchPhase::Began, {195, 400});
-    EXPECT_EQ(menu->getSelectedItem(), a);
+    EXPECT_TRUE(a->isSelected());
     touch(TouchPhase::Moved, {245, 400});
-    EXPECT_EQ(menu->getSelectedItem(), b) << "the selection follows the finger";
+    EXPECT_TRUE(b->isSelected()) << "the selection follows the finger";
     EXPECT_FALSE(a->isSelected());
     touch(TouchPhase::Moved, {400, 400});
-    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+    EXPECT_FALSE(b->isSelected());
     touch(TouchPhase::Ended, {400, 400});
     EXPECT_EQ(fired, "ba");
 }
