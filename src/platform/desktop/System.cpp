@@ -20,6 +20,10 @@ std::string getSystemLanguage() {
     return language.substr(0, 2);
 }
 
+void keepScreenOn() {
+    SDL_DisableScreenSaver();
+}
+
 bool openWebPage(std::string_view address) {
     if (SDL_OpenURL(std::string(address).c_str()) != 0) {
         logError("Can't open the web page ", address, ": ", SDL_GetError());

@@ -12,8 +12,13 @@
 #include <filesystem>
 
 // Under the sanitizers, Mesa's unloaded drivers and libdbus leave a few kilobytes that only look lost: a dlclose that
-// keeps libraries loaded and one suppression silence just those, while our own leaks are still caught.
+// keeps libraries loaded and one suppression silence just those, while our own leaks are still caught. After the
+// dozens of GL contexts of a test run, the leak check at exit may also trip over the dynamic thread-local blocks of
+// those drivers; it leaves them out, as our code keeps nothing there.
 #if defined(__SANITIZE_ADDRESS__)
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 extern "C" __attribute__((visibility("default"))) int dlclose(void*) {
     return 0;
 }
