@@ -187,7 +187,14 @@ def star_sprite(w, h, glow=True):
     return g(star(r * 0.9, width=max(1.5, r * 0.1)), f"translate({w / 2} {h / 2 + r * 0.05})")
 
 
+def app_icon(w, h):
+    """The window's icon: the open treasure chest on a rounded square of sea-green enamel with a brass rim."""
+    return (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="26" fill="url(#teal)" stroke="url(#brass)" stroke-width="6"/>'
+            + g(scenes.chest_body("pirates", open_lid=True), f"translate({w / 2} {h / 2 + 6}) scale(.46) translate(-120 -120)"))
+
+
 FIXED = {
+    "icon.png": app_icon,
     "bkg_main.png": lambda w, h: scenes.map_background(w, h, "main"),
     "bkg_choose.png": lambda w, h: scenes.map_background(w, h, "choose"),
     "bkg_play.png": lambda w, h: scenes.map_background(w, h, "play"),

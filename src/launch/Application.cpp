@@ -9,8 +9,7 @@
 #include "model/Misc.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-
-#include <SDL.h>
+#include "platform/desktop/System.h"
 
 namespace trove {
 
@@ -42,7 +41,7 @@ bool Application::applicationDidFinishLaunching() {
                                     ? ResolutionPolicy::FixedHeight
                                     : ResolutionPolicy::FixedWidth);
     Misc::init();
-    SDL_DisableScreenSaver();
+    keepScreenOn();
 
     controller = std::make_unique<GameController>(AudioInterfaceTypeEx);
     (void)controller->init();

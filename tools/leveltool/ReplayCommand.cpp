@@ -1,6 +1,6 @@
 #include "ReplayCommand.h"
 
-#include "ReplaySession.h"
+#include "LevelReplay.h"
 #include "model/level/Level.h"
 #include "platform/Files.h"
 
@@ -25,19 +25,19 @@ int runReplay(const std::vector<std::string>& args) {
         std::cerr << path << ":" << check.getFault()->line << ": " << check.getFault()->reason << "\n";
         return 1;
     }
-    const std::unique_ptr<ReplaySession> session = ReplaySession::open(*text);
-    if (!session) {
+    const std::unique_ptr<LevelReplay> replay = LevelReplay::open(*text);
+    if (!replay) {
         std::cerr << path << ":1: the level cannot be started\n";
         return 1;
     }
-    std::cout << session->describe() << "\n";
+    std::cout << replay->describe() << "\n";
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
-        if (!session->run(line))
+        if (!replay->run(line))
             std::cerr << "input line " << number << ": not a command: " << line << "\n";
-        std::cout << session->describe() << std::endl;
+        std::cout << replay->describe() << std::endl;
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "model/store/Storage.h"
 #include "model/store/StoreKeys.h"
 
+#include <algorithm>
+
 namespace trove {
 namespace {
 
@@ -28,8 +30,10 @@ void Level::setStars(GameStars value) {
     starsCached = true;
 }
 
+// A count outside 0 to 3 can only come from a damaged or edited file; it is brought back within them.
 int Level::getStarsCount(WorldId worldId, int levelId) {
-    return Storage::getInstance()->getIntegerForKey(starsKey(worldId, levelId), 0);
+    const int stored = Storage::getInstance()->getIntegerForKey(starsKey(worldId, levelId), GameStarsNone);
+    return std::clamp<int>(stored, GameStarsNone, GameStarsThree);
 }
 
 } // namespace trove

@@ -1,5 +1,6 @@
 #include "model/progress/Player.h"
 
+#include "model/level/Level.h"
 #include "model/store/Storage.h"
 #include "model/store/StoreKeys.h"
 
@@ -46,11 +47,8 @@ void Player::loadCurrentLevelId() {
 }
 
 int Player::getCurrentStarsCount() {
-    if (currentStarsCount == -1) {
-        const int stored = Storage::getInstance()->getIntegerForKey(
-            storeKey("lLS", currentWorldId, getCurrentLevelId()), GameStarsNone);
-        currentStarsCount = std::clamp<int>(stored, GameStarsNone, GameStarsThree);
-    }
+    if (currentStarsCount == -1)
+        currentStarsCount = Level::getStarsCount(currentWorldId, getCurrentLevelId());
     return currentStarsCount;
 }
 

@@ -151,8 +151,7 @@ void World::setUnlockedNew(bool unlockedNew) {
 }
 
 int World::getLevelStars(int levelId) const {
-    const int stored = Storage::getInstance()->getIntegerForKey(storeKey("lLS", worldId, levelId), GameStarsNone);
-    return std::clamp<int>(stored, GameStarsNone, GameStarsThree);
+    return Level::getStarsCount(worldId, levelId);
 }
 
 int World::getLevelPoints(int levelId) const {

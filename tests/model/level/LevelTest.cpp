@@ -4,6 +4,7 @@
 #include "model/mission/MissionRemoveOne.h"
 #include "model/mission/MissionRescue.h"
 #include "model/mission/MissionTime.h"
+#include "model/store/Storage.h"
 #include "model/store/StorageBase.h"
 #include "support/Sandbox.h"
 
@@ -151,6 +152,18 @@ TEST(Level, KeepsItsBestStarsInTheProgressStore) {
     EXPECT_EQ(level.getStars(), 2);
     EXPECT_EQ(Level::getStarsCount(3, 12), 2);
     EXPECT_EQ(Level::getStarsCount(3, 11), 0);
+}
+
+// Only a damaged or edited file holds such counts; a level screen must never be asked to draw 7 stars.
+TEST(Level, StoredStarsOutsideZeroToThreeFallBackIntoThem) {
+    Sandbox sandbox;
+    resetStores();
+    Storage::getInstance()->setIntegerForKey("lLS_2_5", 7);
+    Storage::getInstance()->setIntegerForKey("lLS_2_6", -4);
+    EXPECT_EQ(Level::getStarsCount(2, 5), 3);
+    EXPECT_EQ(Level::getStarsCount(2, 6), 0);
+    Level level(nullptr, 2, 5);
+    EXPECT_EQ(level.getStars(), 3);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ReplaySession.h"
+#include "LevelReplay.h"
 
 #include "model/action/ActionBoard.h"
 #include "model/board/Board.h"
@@ -76,13 +76,13 @@ std::filesystem::path makeFolder() {
 
 } // namespace
 
-std::unique_ptr<ReplaySession> ReplaySession::open(std::string_view levelText) {
+std::unique_ptr<LevelReplay> LevelReplay::open(std::string_view levelText) {
     const std::filesystem::path folder = makeFolder();
     if (folder.empty()) {
         logError("no temporary folder can be made");
         return nullptr;
     }
-    std::unique_ptr<ReplaySession> session(new ReplaySession(folder));
+    std::unique_ptr<LevelReplay> replay(new LevelReplay(folder));
     std::error_code error;
     std::filesystem::create_directories(folder / "assets/levels/world_1", error);
     std::filesystem::create_directories(folder / "saves", error);
@@ -94,26 +94,26 @@ std::unique_ptr<ReplaySession> ReplaySession::open(std::string_view levelText) {
     StorageConfig::getInstance()->load();
     StoragePoints::getInstance()->load();
 
-    Game& game = session->game;
+    Game& game = replay->game;
     auto worlds = std::make_unique<WorldsManager>();
     worlds->addWorld(std::make_unique<ReplayWorld>());
     game.preload(std::move(worlds));
-    game.addListener(session.get());
+    game.addListener(replay.get());
     game.load();
-    session->topUpPowerups();
+    replay->topUpPowerups();
     if (!game.playLevel(1))
         return nullptr;
-    session->steps = "[]";
-    return session;
+    replay->steps = "[]";
+    return replay;
 }
 
-ReplaySession::~ReplaySession() {
+LevelReplay::~LevelReplay() {
     game.term();
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }
 
-bool ReplaySession::run(std::string_view line) {
+bool LevelReplay::run(std::string_view line) {
     steps = "[]";
     const CommandLine command = splitCommand(line);
     if (command.verb == "undo" && !command.x && !command.extra) {
@@ -139,7 +139,7 @@ bool ReplaySession::run(std::string_view line) {
     return true;
 }
 
-void ReplaySession::usePowerup(PowerupType type, int x, int y) {
+void LevelReplay::usePowerup(PowerupType type, int x, int y) {
     if (game.levelEnded)
         return;
     game.activatePowerup(type);
@@ -150,12 +150,12 @@ void ReplaySession::usePowerup(PowerupType type, int x, int y) {
         game.deactivatePowerups();
 }
 
-void ReplaySession::topUpPowerups() {
+void LevelReplay::topUpPowerups() {
     for (const auto& powerup : game.getPowerupsManager()->powerups)
         powerup->available = endlessUses;
 }
 
-void ReplaySession::onActionEnd(ActionBoard* action) {
+void LevelReplay::onActionEnd(ActionBoard* action) {
     steps = "[";
     for (const auto& move : action->moves) {
         steps += concat(steps.size() > 1 ? "," : "", "{\"type\":", static_cast<int>(move->type), ",\"paths\":[");
@@ -173,7 +173,7 @@ void ReplaySession::onActionEnd(ActionBoard* action) {
     game.getBoard()->endAction(action);
 }
 
-std::string ReplaySession::describe() const {
+std::string LevelReplay::describe() const {
     const Board& board = *game.getBoard();
     std::string fields = "[";
     for (int y = 0; y < board.height; ++y) {

@@ -11,15 +11,15 @@
 namespace trove {
 
 /// One level file played through the game, with a writable folder and an asset folder of its own that go when the
-/// session ends, so nothing of the player's is read or written. The game sees an ordinary level of a world that
+/// replay ends, so nothing of the player's is read or written. The game sees an ordinary level of a world that
 /// holds only it; every powerup has uses without end.
-class ReplaySession : public GameListener {
+class LevelReplay : public GameListener {
 public:
     /// Null when the level cannot be started; the reason is logged.
-    [[nodiscard]] static std::unique_ptr<ReplaySession> open(std::string_view levelText);
-    ~ReplaySession() override;
-    ReplaySession(const ReplaySession&) = delete;
-    ReplaySession& operator=(const ReplaySession&) = delete;
+    [[nodiscard]] static std::unique_ptr<LevelReplay> open(std::string_view levelText);
+    ~LevelReplay() override;
+    LevelReplay(const LevelReplay&) = delete;
+    LevelReplay& operator=(const LevelReplay&) = delete;
 
     /// Runs one command line; false when it is not one. The steps of the last move are those it made, if any.
     [[nodiscard]] bool run(std::string_view command);
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] std::string describe() const;
 
 private:
-    explicit ReplaySession(std::filesystem::path folder) : folder(std::move(folder)) {}
+    explicit LevelReplay(std::filesystem::path folder) : folder(std::move(folder)) {}
 
     void onActionEnd(ActionBoard* action) override;
     void onLevelFinished() override { won = true; }
