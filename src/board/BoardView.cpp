@@ -13,6 +13,7 @@
 #include "model/game/Game.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace trove {
 
@@ -103,10 +104,11 @@ void BoardView::touchMoved(const Touch& touch) {
 }
 
 void BoardView::touchEnded(const Touch& touch) {
-    if (!takesTouches())
-        return;
-    const PathPoint cell = cellAt(convertToNodeSpace(touch.location));
-    getGame()->touchUp(cell.x, cell.y);
+    if (takesTouches()) {
+        const PathPoint cell = cellAt(convertToNodeSpace(touch.location));
+        getGame()->touchUp(cell.x, cell.y);
+    }
+    clearChainLook();
 }
 
 void BoardView::onBoardChainCreated() {
@@ -129,8 +131,10 @@ void BoardView::activateChain() {
     if (!showsGameBoard())
         return;
     for (const BoardField* field : shownBoard->chain)
-        if (FieldSprite* sprite = getField(field->x, field->y))
+        if (FieldSprite* sprite = getField(field->x, field->y)) {
             sprite->activateInChain(0);
+            lit.emplace_back(sprite);
+        }
 }
 
 void BoardView::deactivateChain() {
@@ -138,6 +142,13 @@ void BoardView::deactivateChain() {
         return;
     for (const BoardField* field : shownBoard->chain)
         if (FieldSprite* sprite = getField(field->x, field->y))
+            sprite->deactivateInChain(0);
+    clearChainLook();
+}
+
+void BoardView::clearChainLook() {
+    for (const Ptr<FieldSprite>& sprite : std::exchange(lit, {}))
+        if (getField(sprite->column, sprite->row) == sprite.get() && sprite->isInChainLook())
             sprite->deactivateInChain(0);
 }
 
@@ -274,12 +285,23 @@ Vec2 BoardView::tileOffset(PathPoint a, PathPoint b) const {
 
 float BoardView::playSegments(const ActionMove& move, bool backwards,
                               const std::function<float(const Segment&)>& play) {
-    struct Walk {
-        FieldSprite* sprite;
-        std::vector<PathPoint> points;
+    // A field may move in more than one path of a move, and a path may end on a cell whose sprite has yet to leave:
+    // such a sprite waits aside until its own path comes.
+    std::vector<FieldSprite*> waiting;
+    auto take = [&](const Path& path, PathPoint start) -> FieldSprite* {
+        FieldSprite* sprite = backwards ? getField(start.x, start.y) : findField(path.field);
+        const auto aside = std::find_if(waiting.begin(), waiting.end(), [&](const FieldSprite* candidate) {
+            return backwards ? candidate->column == start.x && candidate->row == start.y
+                             : candidate->field == path.field;
+        });
+        if (!sprite && aside != waiting.end())
+            sprite = *aside;
+        if (aside != waiting.end() && *aside == sprite)
+            waiting.erase(aside);
+        return sprite;
     };
-    // Every sprite is found before the grid changes, so that the order of the paths cannot hide one.
-    std::vector<Walk> walks;
+    float longest = 0;
+    int previousColumn = -1;
     for (std::size_t i = 0; i < move.paths.size(); ++i) {
         const Path& path = *move.paths[backwards ? move.paths.size() - 1 - i : i];
         if (path.points.empty())
@@ -287,26 +309,22 @@ float BoardView::playSegments(const ActionMove& move, bool backwards,
         std::vector<PathPoint> points = path.points;
         if (backwards)
             std::reverse(points.begin(), points.end());
-        FieldSprite* sprite = backwards ? getField(points.front().x, points.front().y) : findField(path.field);
-        if (sprite)
-            walks.push_back({sprite, std::move(points)});
-    }
-    float longest = 0;
-    int previousColumn = -1;
-    for (const Walk& walk : walks) {
-        const bool newColumn = previousColumn >= 0 && walk.points.front().x != previousColumn;
-        previousColumn = walk.points.front().x;
-        for (std::size_t i = 1; i < walk.points.size(); ++i)
-            longest = std::max(longest, play({walk.sprite, walk.points[i - 1], walk.points[i], newColumn, i == 1}));
-    }
-    for (const Walk& walk : walks)
-        if (FieldSprite*& cell = fieldSprites->at(walk.points.front().x, walk.points.front().y); cell == walk.sprite)
-            cell = nullptr;
-    for (const Walk& walk : walks) {
-        const PathPoint end = walk.points.back();
-        fieldSprites->at(end.x, end.y) = walk.sprite;
-        walk.sprite->column = end.x;
-        walk.sprite->row = end.y;
+        FieldSprite* sprite = take(path, points.front());
+        if (!sprite)
+            continue;
+        const bool newColumn = previousColumn >= 0 && points.front().x != previousColumn;
+        previousColumn = points.front().x;
+        for (std::size_t k = 1; k < points.size(); ++k)
+            longest = std::max(longest, play({sprite, points[k - 1], points[k], newColumn, k == 1}));
+        FieldSprite*& from = fieldSprites->at(points.front().x, points.front().y);
+        if (from == sprite)
+            from = nullptr;
+        FieldSprite*& to = fieldSprites->at(points.back().x, points.back().y);
+        if (to && to != sprite)
+            waiting.push_back(to);
+        to = sprite;
+        sprite->column = points.back().x;
+        sprite->row = points.back().y;
     }
     return longest;
 }

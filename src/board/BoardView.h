@@ -87,6 +87,7 @@ public:
     void onBoardChainHintCreated() override;
     void onBoardChainHintObsolete() override;
     void onActionUndoMove(ActionBoard* action) override { makeMoveUndo(action); }
+    void onPowerupDeactivated(Powerup*) override { clearChainLook(); }
     void onActionStart(ActionBoard*) override {}
     void onActionEnd(ActionBoard* action) override { makeMove(action); }
 
@@ -172,6 +173,9 @@ protected:
     void deactivateChain();
     void activateChainHint();
     void deactivateChainHint();
+    /// Every sprite that the chain look lit and that still stands on the board gets its plain look back: once the
+    /// finger is up, the powerup disarmed or a move undone, no group is under the finger any more.
+    void clearChainLook();
     /// One step of a path between neighbouring points, and the sprite that makes it.
     struct Segment {
         FieldSprite* sprite;
@@ -227,6 +231,8 @@ protected:
     float tileScaleY = 1;
     /// The board the view was built from.
     Board* shownBoard = nullptr;
+    /// The sprites in the chain look.
+    std::vector<Ptr<FieldSprite>> lit;
 
 private:
     bool touchBegan(const Touch& touch);

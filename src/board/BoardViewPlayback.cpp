@@ -73,6 +73,7 @@ void BoardView::makeMoveUndo(ActionBoard* action) {
         return;
     // The move taken back has no end to wait for any more: no dialog of its own to push.
     stopAllActionsByTag(kTagBoardFinished);
+    clearChainLook();
     float sum = 0;
     for (auto owned = action->moves.rbegin(); owned != action->moves.rend(); ++owned) {
         ActionMove* move = owned->get();

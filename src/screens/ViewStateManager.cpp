@@ -135,10 +135,6 @@ void ViewStateManager::doExit() {
         engine->quit();
 }
 
-ViewState* ViewStateManager::makeScreen(State state) const {
-    return buildScreen(state, controller);
-}
-
 void ViewStateManager::onStateChanged() {
     if (!controller)
         return;
@@ -156,7 +152,7 @@ void ViewStateManager::onStateChanged() {
         if ((curtainBefore(current) != StateNone && previous == curtainBefore(current)) ||
             (current == StateMainMenu && previous == StateLoader))
             logError("No screen was prepared for state ", static_cast<int>(current), "; building one now");
-        if (ViewState* screen = makeScreen(current))
+        if (ViewState* screen = buildScreen(current, controller))
             changeView(screen, true);
         return;
     case StateExit:

@@ -67,8 +67,6 @@ public:
     bool onKeyReleased(Key key);
 
 private:
-    /// The screen for the current state, built and set up, or nothing (logged) for a state with no screen here.
-    [[nodiscard]] ViewState* makeScreen(State state) const;
     /// The screen of that state that the top layer (the curtain or the boot screen) built ahead, or nothing.
     [[nodiscard]] ViewState* findPreparedView(State state) const;
     void showCurtain(State target);

@@ -1,6 +1,7 @@
 #include "Launch.h"
 #include "app/loading/LoadingManager.h"
 #include "app/services/LanguageManager.h"
+#include "app/state/CustomEventType.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
@@ -182,23 +183,32 @@ TEST(FromMenu, UnderTheSettingsThePlayButtonSleeps) {
 }
 
 TEST(Ending, TheAppCanEndAtAnyFrameOfAPassage) {
-    // Each run ends a little later: behind the closing curtain, with a screen built ahead, while it opens.
-    for (double end = 0; end <= 2.4; end += 0.3) {
-        Launch game;
-        game.reachMainMenu();
-        game.controller.doLoadingChooseWorld();
-        game.play(end);
-        Ptr<ViewState> prepared;
-        if (auto* curtain = game.top<ViewStateLoading>())
-            prepared = curtain->getPreparedView();
-        game.controller.doExit();
-        EXPECT_TRUE(game.engine->isQuitting());
-        EXPECT_EQ(game.manager->getParent(), nullptr);
-        game.frame();
-        if (prepared) {
-            EXPECT_EQ(prepared->getReferenceCount(), 1) << "nothing but this test holds the screen built ahead";
+    // Each run ends a little later: behind the closing curtain, with a screen built ahead, while it opens. The
+    // passages lead to the chests and to a level, whose screen listens to the game.
+    for (const State target : {StateChooseWorld, StatePlay})
+        for (double end = 0; end <= 2.0; end += 0.4) {
+            Launch game;
+            game.reachMainMenu();
+            if (target == StatePlay)
+                game.controller.doLoadingPlayLevel();
+            else
+                game.controller.doLoadingChooseWorld();
+            game.play(end);
+            Ptr<ViewState> prepared;
+            if (auto* curtain = game.top<ViewStateLoading>())
+                prepared = curtain->getPreparedView();
+            game.controller.doExit();
+            EXPECT_TRUE(game.engine->isQuitting());
+            EXPECT_EQ(game.manager->getParent(), nullptr);
+            game.frame();
+            if (prepared) {
+                EXPECT_EQ(prepared->getReferenceCount(), 1) << "nothing but this test holds the screen built ahead";
+            }
+            prepared.reset();
+            // A screen let go of while it still listened would be called here, after it is gone.
+            game.controller.getGame()->playWorld(1);
+            game.controller.dispatchEvent(EventClick);
         }
-    }
 }
 
 } // namespace

@@ -141,6 +141,8 @@ std::unique_ptr<Burst> BurstManager::createBurstPoints(float x, float y, float s
 }
 
 void BurstManager::run() {
+    // What has played out goes, so that a long level keeps no trail of spent effects.
+    std::erase_if(collections, [](const auto& collection) { return collection->started && collection->isDone(); });
     duration = 0;
     bool started[Burst::BurstTypePoints + 1] = {};
     for (const auto& collection : collections) {

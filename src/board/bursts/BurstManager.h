@@ -35,7 +35,8 @@ public:
                                                             BoardType boardType, float value) const;
     [[nodiscard]] std::unique_ptr<Burst> createBurstPoints(float x, float y, float scale, int points,
                                                            float value) const;
-    /// Runs every collection not yet started and announces their kinds.
+    /// Runs every collection not yet started and announces their kinds. Collections that have played out are
+    /// deleted first.
     void run();
     void clear();
     /// Deletes the collections that are done.

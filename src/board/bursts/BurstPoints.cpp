@@ -40,8 +40,11 @@ void BurstPoints::onRun() {
 }
 
 void BurstPoints::clean() {
-    if (counter)
+    if (counter) {
         counter->stopAllActions();
+        counter->removeFromParent();
+        counter.reset();
+    }
 }
 
 } // namespace trove

@@ -12,7 +12,6 @@ public:
 
     BurstPoints(float x, float y, float scale, Node* layer, int points);
     ~BurstPoints() override { BurstPoints::clean(); }
-    /// The hidden counter stays on the layer; only its actions stop.
     void clean() override;
 
     [[nodiscard]] PanelPoints* getCounter() const { return counter.get(); }

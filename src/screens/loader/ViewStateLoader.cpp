@@ -114,8 +114,7 @@ void ViewStateLoader::showPolicyDialog() {
     getPrivacyPolicy(scroll, 0.9f * scroll->getContentSize().width);
 }
 
-void ViewStateLoader::getPrivacyPolicy(Node* scrollNode, float width) {
-    auto* scroll = static_cast<ScrollView*>(scrollNode);
+void ViewStateLoader::getPrivacyPolicy(ScrollView* scroll, float width) {
     auto* message = create<Label>(controller->languageManager->getString("IDS_PRIVACY_MSG"), kPopupFont, 20, width,
                                   TextAlignment::Left);
     message->setColor(kDialogBrown);

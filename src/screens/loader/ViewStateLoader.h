@@ -12,6 +12,7 @@ class LoadingManager;
 class Menu;
 class MenuItem;
 class NineSlice;
+class ScrollView;
 class Sprite;
 class ViewStateMainMenu;
 
@@ -52,7 +53,7 @@ public:
 private:
     void showPolicyDialog();
     /// The notice's message in a scroll view: from its top when it is taller than the view.
-    void getPrivacyPolicy(Node* scrollView, float width);
+    void getPrivacyPolicy(ScrollView* scrollView, float width);
     void startLoading();
     void stepLoading();
     void scheduleTick(float seconds);
