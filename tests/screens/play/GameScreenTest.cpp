@@ -193,6 +193,9 @@ TEST(GameScreen, ArmingAnotherPowerupDisarmsTheFirst) {
 
     game.tap(Launch::centreOf(game.screen()->getMenuItem()));
     EXPECT_FALSE(bar->isActive()) << "the in-level menu disarms";
+    game.play(1);
+    game.controller.doDialogCancel();
+    game.settle();
 }
 
 TEST(GameScreen, TheBoardHearsNothingUnderADialog) {
@@ -246,6 +249,9 @@ TEST(GameScreen, TheBackKeyAsksWhetherToStop) {
     game.pressBack();
     game.play(1);
     EXPECT_EQ(game.controller.getCurrentState(), StateDialogConfirmationStopGame);
+    game.controller.doDialogCancel();
+    game.settle();
+    EXPECT_EQ(game.controller.getCurrentState(), StatePlay);
 }
 
 } // namespace
