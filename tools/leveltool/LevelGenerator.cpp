@@ -26,8 +26,9 @@ constexpr int kRefillMovesMost = 250;
 constexpr int kRefillQuickPlays = 60;
 /// Refill levels keep their kinds few, so that random play brings the stars down.
 constexpr int kRefillKinds = 4;
-/// The ease of the hardest level allowed, in per cent.
-constexpr double kLeastEase = 0.6;
+/// The least ease a level may have, in per cent: twice the half per cent that no level may go below, since a fresh
+/// measure of a hard level can come out lower.
+constexpr double kLeastEase = 1.0;
 
 // How far a measured ease lies from the aim, as a factor of at least 1.
 double missOf(double ease, double aim) {
