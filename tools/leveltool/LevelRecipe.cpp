@@ -127,19 +127,19 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
             if (introducedType >= 0) {
                 recipe.boardType = introducedType;
             } else {
-                // Mostly the type used least so far, so that every type gets its share; now and then any.
-                std::vector<int> least;
-                if (chance(0.4)) {
-                    least.assign(types.begin(), types.end());
+                // Any type of those open, the more likely the further it lags behind the others, so that every
+                // type gets its share without a long run of the newest.
+                double mean = 0;
+                for (int type : types) {
+                    mean += typeUse[type];
                 }
-                for (int type : least.empty() ? types : std::set<int>()) {
-                    if (least.empty() || typeUse[type] < typeUse[least.front()]) {
-                        least = {type};
-                    } else if (typeUse[type] == typeUse[least.front()]) {
-                        least.push_back(type);
-                    }
+                mean /= static_cast<double>(types.size());
+                std::vector<int> open(types.begin(), types.end());
+                std::vector<double> weights;
+                for (int type : open) {
+                    weights.push_back(1 + std::max(0.0, mean - typeUse[type]) / 8);
                 }
-                recipe.boardType = least[std::uniform_int_distribution<size_t>(0, least.size() - 1)(random)];
+                recipe.boardType = open[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
             }
             ++typeUse[recipe.boardType];
             // Six neighbours make larger groups: the staggered grids take a kind more.
