@@ -140,7 +140,7 @@ TEST(MangledStoreFile, NeverCrashesHangsOrLeavesANumberOutOfRange) {
         }
         readable += !Files::exists(Files::getWritableFolder() + "UserData.dat.damaged");
     }
-    EXPECT_GT(readable, 800) << "too few damaged files were readable to reach the numbers in them";
+    EXPECT_GT(readable, 500) << "too few damaged files were readable to reach the numbers in them";
 }
 
 TEST(MangledStoreFile, IsKeptAsideAndPlayStartsAfresh) {

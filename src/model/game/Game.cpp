@@ -114,6 +114,13 @@ bool Game::isTutorial() const {
 void Game::setCurrentWorld(WorldId worldId) {
     player->setCurrentWorldId(worldId);
     player->saveCurrentWorld();
+    // A stored current level is not trusted: it is kept among the levels the world has opened.
+    if (World* world = getCurrentWorld()) {
+        const int level = player->getCurrentLevelId();
+        const int bounded = std::clamp(level, 1, std::max(world->getMaxLevel(), 1));
+        if (bounded != level)
+            player->setCurrentLevelId(bounded);
+    }
     tell([](GameListener& l) { l.onWorldChanged(); });
 }
 

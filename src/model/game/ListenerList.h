@@ -29,10 +29,6 @@ public:
             entries.clear();
     }
 
-    [[nodiscard]] std::size_t size() const {
-        return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](auto* e) { return e; }));
-    }
-
     /// Calls `call(listener)` on each listener, first to last.
     template <typename Call>
     void notify(Call&& call) {

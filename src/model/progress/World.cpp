@@ -17,7 +17,7 @@ World::World(int playerId, int unlockPercent, WorldSkin skin, ArtefactId artefac
 
 World::~World() = default;
 
-void World::addLevelPath(const std::string& fileName, bool /*unused*/) {
+void World::addLevelPath(const std::string& fileName, bool /*flag*/) {
     levelPaths.push_back(fileName);
 }
 

@@ -27,7 +27,8 @@ public:
 
     /// Fills `levelPaths`. Called once, by `load`.
     virtual void initLevelsPaths() {}
-    void addLevelPath(const std::string& fileName, bool unused = false);
+    /// Appends a level file. The flag has no meaning any more; the catalogue passes false.
+    void addLevelPath(const std::string& fileName, bool flag = false);
     void addTutorialLevelId(int levelId);
     [[nodiscard]] bool isTutorialLevel(int levelId) const;
     [[nodiscard]] int getLevelCount() const { return static_cast<int>(levelPaths.size()); }

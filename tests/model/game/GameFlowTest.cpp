@@ -121,6 +121,14 @@ TEST_F(GameFlow, TheColourBlindSettingIsStoredButNotSaved) {
     EXPECT_TRUE(StorageConfig::getInstance()->isChanged());
 }
 
+TEST_F(GameFlow, AStoredCurrentLevelOutsideTheOpenLevelsFallsBackIntoThem) {
+    Storage::getInstance()->setIntegerForKey("plCL_1_1", 2000000000);
+    Storage::getInstance()->setIntegerForKey("wWML_1_1", 2);
+    start({pair, pair, pair});
+    EXPECT_EQ(player().getCurrentLevelId(), 2);
+    EXPECT_TRUE(game.playLevel(player().getCurrentLevelId()));
+}
+
 TEST_F(GameFlow, TermMayRunTwice) {
     start({pair});
     game.term();
