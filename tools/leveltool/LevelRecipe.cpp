@@ -29,7 +29,7 @@ double targetEase(const WorldPlan& world, int index, int count, bool easy) {
     if (easy) {
         ease = std::max(ease, std::min(75.0, world.ease * 3));
     }
-    return std::clamp(ease, 1.0, 90.0);
+    return std::clamp(ease, 2.0, 90.0);
 }
 
 // Scales a world's aims so that their median is the world's, keeping the very first levels of the game easy.
@@ -47,7 +47,7 @@ void centreAims(std::vector<LevelRecipe>& recipes, size_t first, const WorldPlan
     const double scale = world.ease / aims[aims.size() / 2];
     for (size_t i = first; i < recipes.size(); ++i) {
         LevelRecipe& recipe = recipes[i];
-        recipe.ease = std::clamp(recipe.ease * scale, 1.0, 90.0);
+        recipe.ease = std::clamp(recipe.ease * scale, 2.0, 90.0);
         if (world.id == 1 && recipe.number <= 7) {
             recipe.ease = std::max(recipe.ease, 85.0);
             recipe.leastEase = 70;
