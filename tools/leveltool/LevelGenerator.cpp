@@ -1,5 +1,6 @@
 #include "LevelGenerator.h"
 
+#include "LevelFill.h"
 #include "LevelOutline.h"
 #include "Playground.h"
 #include "RandomPlay.h"
