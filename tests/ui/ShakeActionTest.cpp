@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace trove {
 namespace {
@@ -48,6 +49,25 @@ TEST(ShakeAction, AShakeInASequenceOverwritesOtherMovesAndRestores) {
     node->runAction(sequence(delay(0.1f), call([node] { node->setPosition(50, 50); })));
     stage.play(0.6);
     EXPECT_EQ(node->getPosition(), Vec2(20, 10));
+}
+
+TEST(ShakeAction, StoppedBeforeItsEndPutsTheNodeBack) {
+    const std::function<void(Node&)> stoppers[] = {
+        [](Node& node) { node.stopActionByTag(1); },
+        [](Node& node) { node.stopAllActions(); },
+        [](Node& node) { node.removeFromParent(); },
+    };
+    for (const auto& stopNow : stoppers) {
+        Stage stage;
+        const Ptr<Node> node = create<Node>();
+        node->setPosition(30, 40);
+        stage.scene().addChild(node);
+        node->runAction(tagged(1, sequence(delay(0.1f), spawn(create<ShakeAction>(1, 6.0f), delay(2)))));
+        stage.play(0.5);
+        ASSERT_NE(node->getPosition(), Vec2(30, 40)) << "still shaking";
+        stopNow(*node);
+        EXPECT_EQ(node->getPosition(), Vec2(30, 40));
+    }
 }
 
 } // namespace
