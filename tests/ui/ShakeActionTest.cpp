@@ -2,12 +2,14 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
+#include "model/Misc.h"
 #include "support/engine/Stage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace trove {
 namespace {
@@ -68,6 +70,25 @@ TEST(ShakeAction, StoppedBeforeItsEndPutsTheNodeBack) {
         stopNow(*node);
         EXPECT_EQ(node->getPosition(), Vec2(30, 40));
     }
+}
+
+TEST(ShakeAction, DrawsTwiceAFrameFromTheSharedGeneratorItsLastFrameIncluded) {
+    // What the board refills with next depends on how many draws went before.
+    Misc::seedTwister(7);
+    std::vector<float> expected;
+    for (int draw = 0; draw < 5; ++draw)
+        expected.push_back(Misc::getNextFloat(0, 1));
+
+    Misc::seedTwister(7);
+    Stage stage;
+    auto* node = create<Node>();
+    stage.scene().addChild(node);
+    node->runAction(create<ShakeAction>(0.1f, 3.0f));
+    stage.frame(0.05);
+    stage.frame(0.05);
+    ASSERT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(Misc::getNextFloat(0, 1), expected[4]) << "two frames, two draws each";
 }
 
 } // namespace
