@@ -75,6 +75,20 @@ Label* DialogView::addLabel(std::string_view literal, float fontSize, float widt
     return label;
 }
 
+DialogView::TitleAndMessage DialogView::addTitleAndMessage(std::string_view titleKey, float titleSize,
+                                                           std::string_view messageKey, float messageSize, float width,
+                                                           float titleDrop, float messageHang) {
+    Label* title = addTextLabel(titleKey, titleSize, width);
+    Label* message = addTextLabel(messageKey, messageSize, width);
+    const float titleHeight = title->getContentSize().height;
+    const float messageHeight = message->getContentSize().height;
+    const Size before = getContentSize();
+    resizeBox({before.width, 2 * titleHeight + messageHeight + 0.5f * before.height});
+    title->setPosition(0, 0.5f * getContentSize().height - titleDrop * titleHeight);
+    message->setPosition(0, title->getPosition().y - 0.5f * titleHeight - messageHang * messageHeight);
+    return {title, message};
+}
+
 Node* DialogView::addPicture(std::string_view frame, Vec2 position, int z) {
     auto* sprite = create<Sprite>(frame);
     sprite->setPosition(position);

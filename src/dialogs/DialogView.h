@@ -61,6 +61,15 @@ protected:
     Label* addTextLabel(std::string_view key, float fontSize, float width, Node* parent = nullptr) {
         return addLabel(text(key), fontSize, width, parent);
     }
+    /// A title over a message, both wrapping at the width, with the box grown to hold them: its height becomes two
+    /// title heights, the message's and half its height before. The title's centre sits `titleDrop` title heights
+    /// below the top, and the message hangs `messageHang` of its own height below the title's lower edge.
+    struct TitleAndMessage {
+        Label* title;
+        Label* message;
+    };
+    TitleAndMessage addTitleAndMessage(std::string_view titleKey, float titleSize, std::string_view messageKey,
+                                       float messageSize, float width, float titleDrop, float messageHang);
     /// A sprite of a sheet's frame at the place, added to the dialog.
     Node* addPicture(std::string_view frame, Vec2 position, int z = 0);
     /// A brightening button of a sheet's frame, added to the menu (the dialog's by default). Place it with `place`,

@@ -64,6 +64,8 @@ void DialogViewHelp::initScrollView() {
     scrollView->setDirection(ScrollView::Direction::Vertical);
     scrollView->setBounceEnabled(false);
     scrollView->setTouchEnabled(true);
+    scrollView->setScrollBarColor(kTextColor);
+    scrollView->setScrollBarOpacity(150);
     scrollView->setPosition(-0.5f * size.width, 40 - 0.5f * size.height);
     addChild(scrollView);
 }

@@ -111,15 +111,9 @@ void DialogViewRating::positionStars() {
 
 bool DialogViewRatingThankYou::init() {
     addBox(1, 1);
-    const Size natural = getContentSize();
-    Label* title = addTextLabel("IDS_RATING_THANKYOU_TITLE", 44, 0.8f * natural.width);
-    Label* message = addTextLabel("IDS_RATING_THANKYOU_MSG", 30, 0.8f * natural.width);
-    const float titleHeight = title->getContentSize().height;
-    const float messageHeight = message->getContentSize().height;
-    resizeBox({natural.width, 2 * titleHeight + messageHeight + 0.5f * natural.height});
+    addTitleAndMessage("IDS_RATING_THANKYOU_TITLE", 44, "IDS_RATING_THANKYOU_MSG", 30, 0.8f * getContentSize().width,
+                       1.6f, 1.2f);
     const float height = getContentSize().height;
-    title->setPosition(0, 0.5f * height - 1.6f * titleHeight);
-    message->setPosition(0, title->getPosition().y - 0.5f * titleHeight - 1.2f * messageHeight);
 
     addMenu();
     okItem = addButton("dialogs/menu_ok.png", clickThen(&GameController::doDialogCancel));

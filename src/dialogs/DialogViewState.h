@@ -16,7 +16,7 @@ struct DialogLayerKind;
 /// buttons off, so that a second tap can't reach a box that is already leaving.
 class DialogViewState : public ViewState {
 public:
-    /// A layer for a dialog state, or null for any other state.
+    /// A layer of the kind's state; the kind is a row of the table and outlives the layer.
     explicit DialogViewState(const DialogLayerKind& kind);
 
     [[nodiscard]] bool init() override;

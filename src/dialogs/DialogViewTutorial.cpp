@@ -34,15 +34,7 @@ bool DialogViewTutorialNotice::init() {
 }
 
 void DialogViewTutorialNotice::initTitle() {
-    const Size first = getContentSize();
-    Label* title = addTextLabel(kind.titleKey, 32, kind.textWidthShare * first.width);
-    Label* message = addTextLabel(kind.messageKey, 24, kind.textWidthShare * first.width);
-    const float titleHeight = title->getContentSize().height;
-    const float messageHeight = message->getContentSize().height;
-    resizeBox({first.width, 2 * titleHeight + messageHeight + 0.5f * first.height});
-    const float height = getContentSize().height;
-    title->setPosition(0, 0.5f * height - 2 * titleHeight);
-    message->setPosition(0, title->getPosition().y - 0.5f * titleHeight - 0.6f * messageHeight);
+    addTitleAndMessage(kind.titleKey, 32, kind.messageKey, 24, kind.textWidthShare * getContentSize().width, 2, 0.6f);
 }
 
 void DialogViewTutorialNotice::initMenu() {
