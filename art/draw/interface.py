@@ -165,8 +165,9 @@ def score_plate(w, h):
             f'<rect x="6" y="6" width="{w - 12}" height="{(h - 12) / 2}" rx="6" fill="#fff" opacity=".06"/>')
 
 
-def dialog_star(size, full):
-    s = size / 2 / 60
+def dialog_star(size, full, fill=1.0):
+    """A result star; `fill` is the share of the frame that its drawing may take, so that a row of them keeps apart."""
+    s = size / 2 / 60 * fill
     if full:
         body = f'<circle r="60" fill="url(#glow)" opacity=".7"/>' + shadowed(g(star(54), "translate(0 4)"))
     else:

@@ -7,6 +7,7 @@
 #include "screens/choose/ViewStateChooseWorld.h"
 #include "screens/loader/ViewStateLoader.h"
 #include "screens/menu/ViewStateMainMenu.h"
+#include "screens/play/ViewStatePlay.h"
 
 namespace trove {
 namespace {
@@ -35,8 +36,7 @@ ViewState* buildScreen(State state, GameController* controller) {
     case StateChooseLevel:
         return build<ViewStateChooseLevel>(controller);
     case StatePlay:
-        logError("The game screen is not in this build: state ", static_cast<int>(state), " shows nothing");
-        return nullptr;
+        return build<ViewStatePlay>(controller);
     default:
         logError("State ", static_cast<int>(state), " has no screen");
         return nullptr;

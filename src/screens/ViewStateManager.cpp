@@ -210,6 +210,13 @@ void ViewStateManager::popView(bool animated) {
     shieldFocusedLayer();
 }
 
+bool ViewStateManager::coversAnotherLayer() const {
+    int layers = 0;
+    for (const Ptr<Node>& child : getChildren())
+        layers += dynamic_cast<const ViewLayer*>(child.get()) != nullptr;
+    return layers > 1;
+}
+
 void ViewStateManager::shieldFocusedLayer() {
     ViewLayer* focused = getCurrentView();
     if (shield && shield->getParent() == focused && focused)
@@ -220,11 +227,13 @@ void ViewStateManager::shieldFocusedLayer() {
     Engine* engine = Engine::find();
     if (!focused || !engine)
         return;
-    // Drawn before every other node of the focused layer, so those hear first; what they leave stops here.
+    // Drawn before every other node of the focused layer, so those hear first; what they leave stops here while
+    // another layer lies under it. A layer alone in the scene lets its touches go on to the listeners of fixed
+    // priority, such as the board's.
     shield = trove::create<Node>();
     auto* listener = trove::create<TouchListener>();
     listener->swallowsTouches = true;
-    listener->onBegan = [](const Touch&) { return true; };
+    listener->onBegan = [this](const Touch&) { return coversAnotherLayer(); };
     engine->getEvents().add(listener, shield.get());
     focused->addChild(shield.get(), std::numeric_limits<int>::min());
 }

@@ -23,7 +23,8 @@ enum class Key;
 /// while the controller counts animations, and the back key, which it hands to the top layer.
 ///
 /// Only the layer with the focus takes touches: a shield under the focused layer's own nodes swallows every touch
-/// that its nodes leave, so that the screens under a dialog or a curtain hear nothing.
+/// that its nodes leave while another layer is in the scene, so that the screens under a dialog or a curtain hear
+/// nothing. A screen alone lets its touches go on to the listeners of fixed priority, such as the board's.
 ///
 /// Its listeners (in practice the controller) hear every animation phase of its layers. Engine thread only.
 class ViewStateManager : public ViewDirector, public StateListener {
@@ -72,6 +73,8 @@ private:
     void showCurtain(State target);
     /// Keeps the shield under the layer that has the focus.
     void shieldFocusedLayer();
+    /// Whether a layer besides the focused one is still in the scene, under it.
+    [[nodiscard]] bool coversAnotherLayer() const;
     void tell(void (ViewStateListener::*phase)(ViewState*), ViewLayer* layer);
     void removeInputListeners();
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -86,6 +88,48 @@ void findTextOutside(const Node& node, Rect box, std::vector<std::string>& outsi
     }
 }
 
+Rect worldRect(const Node& node) {
+    const Size size = node.getContentSize();
+    const Vec2 low = node.convertToWorldSpace({0, 0});
+    const Vec2 high = node.convertToWorldSpace({size.width, size.height});
+    return {{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::abs(high.x - low.x), std::abs(high.y - low.y)}};
+}
+
+bool overlap(Rect a, Rect b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+/// The visible labels and buttons of a box, but for those of the help's scrolling pages.
+void collect(const Node& node, std::vector<const Label*>& labels, std::vector<const MenuItem*>& buttons) {
+    for (const Ptr<Node>& child : node.getChildren()) {
+        if (!child->isVisible() || dynamic_cast<const ScrollView*>(child.get()))
+            continue;
+        if (const auto* label = dynamic_cast<const Label*>(child.get()))
+            labels.push_back(label);
+        if (const auto* button = dynamic_cast<const MenuItem*>(child.get()))
+            buttons.push_back(button);
+        else
+            collect(*child, labels, buttons);
+    }
+}
+
+/// The texts whose lines run into a button. A label is as wide as its wrapping, so only its text's height counts
+/// against the buttons beside it.
+std::vector<std::string> textOverButtons(const DialogView& dialog) {
+    std::vector<const Label*> labels;
+    std::vector<const MenuItem*> buttons;
+    collect(dialog, labels, buttons);
+    std::vector<std::string> over;
+    for (const Label* label : labels)
+        for (const MenuItem* button : buttons)
+            if (!label->getString().empty() && overlap(worldRect(*label), worldRect(*button))) {
+                over.push_back(label->getString());
+                break;
+            }
+    return over;
+}
+
 std::vector<std::string> textOutsideTheBox(const DialogView& dialog) {
     const NineSlice* box = dialog.getBox();
     const Size size = box->getContentSize();
@@ -113,6 +157,7 @@ TEST(DialogPictures, EveryDialogFitsItsTextsOnEveryScreen) {
                 ASSERT_NE(layer, nullptr);
                 stage.play(0.6);
                 EXPECT_EQ(textOutsideTheBox(*layer->getDialog()), std::vector<std::string>{});
+                EXPECT_EQ(textOverButtons(*layer->getDialog()), std::vector<std::string>{});
                 stage.saveFrame(name);
                 if (auto* help = dynamic_cast<DialogViewHelp*>(layer->getDialog()))
                     for (int page = 2; page <= 5; ++page) {

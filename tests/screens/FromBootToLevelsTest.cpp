@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/game/Game.h"
+#include "model/progress/Player.h"
 #include "model/progress/World.h"
 #include "screens/ViewStateLoading.h"
 #include "screens/choose/LevelView.h"
@@ -134,6 +135,25 @@ TEST(FromMenu, ThroughTheChestsAndTheLevelsAndBack) {
     game.tap(back);
     ASSERT_TRUE(game.playUntil([&] { return game.settledOn(StateChooseWorld); }));
     EXPECT_EQ(std::count(game.states.begin(), game.states.end(), StateLoadingChooseWorld), 2);
+}
+
+TEST(FromMenu, ALevelTapPlaysItThroughTheCurtain) {
+    Launch game;
+    game.reachMainMenu();
+    game.controller.doLoadingChooseWorld();
+    ASSERT_TRUE(game.playUntil([&] { return game.settledOn(StateChooseWorld); }));
+    auto* worlds = game.top<ViewStateChooseWorld>();
+    game.tap(Launch::centreOf(worlds->getPages()[0]->getChildByTag(ViewStateChooseWorld::TagChest)));
+    game.play(0.5);
+    game.tap(Launch::centreOf(levelButton(worlds->getLevelsView(), 1)));
+    // The first level is the tutorial, whose briefing comes over the game screen.
+    ASSERT_TRUE(game.playUntil([&] {
+        const auto& stack = game.manager->getLayerStack();
+        return !stack.empty() && static_cast<ViewState*>(stack.front())->getStateId() == StatePlay &&
+               !game.top<ViewStateLoading>() && game.manager->getChildren().size() == stack.size();
+    }));
+    EXPECT_EQ(std::count(game.states.begin(), game.states.end(), StateLoadingPlay), 1);
+    EXPECT_EQ(game.controller.getGame()->getPlayer()->getCurrentLevelId(), 1);
 }
 
 TEST(FromMenu, ScreensUnderAnotherLayerTakeNoTouches) {
