@@ -34,4 +34,18 @@ MenuItem* DialogViewPaper::addOkButton(MenuCallback callback, float boxHeight) {
     return ok;
 }
 
+void DialogViewPaper::keepClearOfButton(MenuItem* ok, const Node* lowest) {
+    const float buttonTop = ok->getPosition().y + 0.75f * heightOf(ok);
+    const float textBottom = lowest->getPosition().y - 0.5f * heightOf(lowest);
+    const float overlap = buttonTop - textBottom;
+    if (overlap <= 0)
+        return;
+    const Size size = getContentSize();
+    resizeBox({size.width, size.height + overlap});
+    for (const auto& child : getChildren())
+        if (child.get() != box && child.get() != menu)
+            child->setPositionY(child->getPosition().y + 0.5f * overlap);
+    ok->setPositionY(ok->getPosition().y - 0.5f * overlap);
+}
+
 } // namespace trove

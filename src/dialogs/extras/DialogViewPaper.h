@@ -23,6 +23,10 @@ protected:
     Node* placeTitle(Label* title, Node* ornament, float boxHeight) const;
     /// The ok button, its lower edge half its height above the bottom of a box of the given height.
     MenuItem* addOkButton(MenuCallback callback, float boxHeight);
+    /// A long text in a small box can reach down to the button: then the box grows, its texts keep their distance
+    /// from the top and the button from the bottom, until the lowest text clears the button by a quarter of its
+    /// height.
+    void keepClearOfButton(MenuItem* ok, const Node* lowest);
     static float heightOf(const Node* node) { return node->getContentSize().height; }
 
     /// The paper's natural size.

@@ -21,6 +21,7 @@ bool DialogViewFirstWelcome::init() {
     second->setPosition(0, first->getPosition().y - 0.5f * heightOf(first) - 0.9f * heightOf(second));
 
     okItem = addOkButton(clickThen(&GameController::doDialogCancel), height);
+    keepClearOfButton(okItem, second);
     dispatch(EventFirstWelcome);
     return true;
 }
@@ -51,6 +52,7 @@ bool DialogViewWelcomeLocation::init() {
             controller->doLocationDialog();
         },
         height);
+    keepClearOfButton(okItem, message);
     dispatch(EventInfoPopup);
     return true;
 }
