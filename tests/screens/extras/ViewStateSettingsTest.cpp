@@ -7,6 +7,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "model/game/Game.h"
 #include "model/store/StorageConfig.h"
+#include "screens/extras/backgrounds/ViewBackgroundLocation4.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,13 @@ struct SettingsStage : Launch {
         manager->pushView(settings, true);
         play(1.5);
     }
+    /// For the pictures: the screen over a location's backdrop, as it is meant to lie, in place of the main menu.
+    void overBackdrop() {
+        auto* backdrop = create<ViewBackgroundLocation4>();
+        backdrop->setup(&controller);
+        settings->addChild(backdrop, -100);
+        play(0.1);
+    }
     [[nodiscard]] std::string text(std::string_view key) const { return controller.languageManager->getString(key); }
     [[nodiscard]] std::size_t shown(ViewStateSettings::Slot slot) const {
         return static_cast<MenuItemToggle*>(settings->getItem(slot))->getSelectedIndex();
@@ -51,6 +59,7 @@ TEST(SettingsScreen, ItemsFlyBackToTheirPlacesWithTheirCaptions) {
     EXPECT_FLOAT_EQ(stage.settings->getCaption(ViewStateSettings::Rate)->getScaleX(), 1);
     EXPECT_NEAR(stage.settings->getPanel()->getPosition().x, 0.5f * stage.settings->getPanel()->getContentSize().width,
                 0.5f);
+    stage.overBackdrop();
     stage.saveFrame("extras_settings_en");
 }
 
@@ -80,6 +89,7 @@ TEST(SettingsScreen, MusicOffAtTheStartShowsOffAndOneTapSwitchesItOn) {
     SettingsStage stage("pl", false);
     EXPECT_EQ(stage.shown(ViewStateSettings::Music), 1u);
     EXPECT_EQ(stage.settings->getCaption(ViewStateSettings::Music)->getString(), stage.text("IDS_SETTINGS_MUSIC_OFF"));
+    stage.overBackdrop();
     stage.saveFrame("extras_settings_pl");
     stage.tap(Launch::centreOf(stage.settings->getItem(ViewStateSettings::Music)));
     stage.play(0.5);
