@@ -1,3 +1,4 @@
+#include "MissingAssets.h"
 #include "engine/Engine.h"
 #include "engine/skeleton/Skeleton.h"
 #include "platform/Files.h"
@@ -91,7 +92,7 @@ TEST(PolarBackground, TheWalkingPenguinTurnsAtItsLimitsAndFacesItsWay) {
     }
     // 12 s at 20 units a second over 79 units: the first turn at once, then one each 4 s or so.
     EXPECT_GE(turns, 3);
-    EXPECT_TRUE(stage.errors.empty()) << stage.errors.front();
+    EXPECT_EQ(missingAssets(stage), std::vector<std::string>{});
 }
 
 TEST(GridBackground, WandersInsideItsSquareAndIsBuiltOnce) {
@@ -139,7 +140,7 @@ TEST(LocationBackgrounds, EachDrawsItsPicturesWithNoneMissing) {
         background->startAnimationIn(0);
         stage.play(8);
         EXPECT_FALSE(background->isAnimatingIn());
-        EXPECT_TRUE(stage.errors.empty()) << name << ": " << stage.errors.front();
+        EXPECT_EQ(missingAssets(stage), std::vector<std::string>{}) << name;
         stage.saveFrame(std::string("extras_background_") + name);
     };
     picture([](SkyStage& s) -> ViewBackground* { return showBackground<ViewBackgroundLocation1>(s); }, "1");

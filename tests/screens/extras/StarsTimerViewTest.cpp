@@ -1,6 +1,7 @@
 #include "screens/extras/StarsTimerView.h"
 
 #include "../Launch.h"
+#include "MissingAssets.h"
 #include "engine/scene/Sprite.h"
 #include "model/game/Game.h"
 #include "model/progress/Player.h"
@@ -55,6 +56,7 @@ TEST(StarsTimer, StarsGoDarkOnTimeAndTheClockStopsAtTheEnd) {
             stage.saveFrame("extras_stars_timer");
     }
     EXPECT_LT(stage.timer->progressInner->getScaleX(), 0.1f);
+    EXPECT_EQ(missingAssets(stage), std::vector<std::string>{});
     stage.play(1.5);
     EXPECT_FALSE(stage.timer->isRunning());
     EXPECT_FLOAT_EQ(stage.timer->getElapsed(), 10);

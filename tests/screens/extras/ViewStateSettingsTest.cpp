@@ -1,6 +1,7 @@
 #include "screens/extras/ViewStateSettings.h"
 
 #include "../Launch.h"
+#include "MissingAssets.h"
 #include "app/audio/AudioManager.h"
 #include "app/services/LanguageManager.h"
 #include "engine/text/Label.h"
@@ -60,6 +61,7 @@ TEST(SettingsScreen, ItemsFlyBackToTheirPlacesWithTheirCaptions) {
     EXPECT_NEAR(stage.settings->getPanel()->getPosition().x, 0.5f * stage.settings->getPanel()->getContentSize().width,
                 0.5f);
     stage.overBackdrop();
+    EXPECT_EQ(missingAssets(stage), std::vector<std::string>{});
     stage.saveFrame("extras_settings_en");
 }
 
@@ -98,14 +100,32 @@ TEST(SettingsScreen, MusicOffAtTheStartShowsOffAndOneTapSwitchesItOn) {
     EXPECT_EQ(stage.settings->getCaption(ViewStateSettings::Music)->getString(), stage.text("IDS_SETTINGS_MUSIC_ON"));
 }
 
-TEST(SettingsScreen, BackLeadsToTheMainMenuAndTheItemsFlyOff) {
+TEST(SettingsScreen, ItemsFlyOffWhenItGoes) {
     SettingsStage stage;
-    stage.tap(Launch::centreOf(stage.settings->getBackItem()));
-    EXPECT_EQ(stage.states.back(), StateMainMenu);
+    // Once out, the layer leaves the scene; it is kept to be read.
+    const Ptr<ViewStateSettings> kept = stage.settings;
+    stage.settings->onInitAnimationOut();
     stage.settings->startAnimationOut(0);
     stage.play(0.5);
-    const float x = stage.settings->getItem(ViewStateSettings::Share)->getPosition().x;
-    EXPECT_LT(x, 0);
+    EXPECT_LT(stage.settings->getItem(ViewStateSettings::Share)->getPosition().x, 0);
+    EXPECT_GT(stage.settings->getItem(ViewStateSettings::Rate)->getPosition().x, 480);
+    EXPECT_LT(stage.settings->getItem(ViewStateSettings::Blind)->getPosition().y, 0);
+    EXPECT_LT(stage.settings->getPanel()->getPosition().x, 0);
+}
+
+TEST(SettingsScreen, TheBackButtonAndTheBackKeyLeadToTheMainMenu) {
+    for (const bool key : {false, true}) {
+        SCOPED_TRACE(key ? "key" : "button");
+        SettingsStage stage;
+        const Ptr<ViewStateSettings> kept = stage.settings;
+        stage.states.clear();
+        if (key)
+            EXPECT_TRUE(stage.settings->handleBackButton());
+        else
+            stage.tap(Launch::centreOf(stage.settings->getBackItem()));
+        EXPECT_EQ(stage.states, std::vector<State>{StateMainMenu});
+        stage.play(2);
+    }
 }
 
 } // namespace
