@@ -29,6 +29,14 @@ TEST(Label, WrapsAtSpacesToItsWidth) {
     EXPECT_NEAR(label->getContentSize().height, 80, 1);
 }
 
+TEST(Label, KernsPairsAsTheFontsLayoutTablesSay) {
+    Stage stage;
+    const auto widthOf = [](const char* text) { return create<Label>(text, kFont, 60)->getContentSize().width; };
+
+    EXPECT_LT(widthOf("AV"), widthOf("A") + widthOf("V") - 2);
+    EXPECT_NEAR(widthOf("HH"), 2 * widthOf("H"), 1);
+}
+
 TEST(Label, DrawsInItsColourAtTheWindowsRealDensity) {
     for (const PixelSize window : {PixelSize{480, 854}, PixelSize{960, 1708}}) {
         Stage stage(window);

@@ -6,9 +6,12 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace trove {
@@ -53,18 +56,27 @@ float advanceOf(FT_Face face, char32_t point) {
     return float(face->glyph->advance.x) / 64;
 }
 
-float kerningOf(FT_Face face, char32_t left, char32_t right) {
-    if (!FT_HAS_KERNING(face) || !left)
+/// Pair kerning as the font's layout tables give it. Shapes the pair alone: the kerning is the first glyph's
+/// shaped advance less its plain one.
+float kerningOf(hb_font_t* shaper, FT_Face face, char32_t left, char32_t right) {
+    if (!shaper || !left)
         return 0;
-    FT_Vector kerning;
-    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT,
-                       &kerning) != 0)
-        return 0;
-    return float(kerning.x) / 64;
+    hb_buffer_t* buffer = hb_buffer_create();
+    const std::uint32_t pair[] = {left, right};
+    hb_buffer_add_utf32(buffer, pair, 2, 0, 2);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(shaper, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    const float kerning = count == 2 ? float(positions[0].x_advance) / 64 - advanceOf(face, left) : 0;
+    hb_buffer_destroy(buffer);
+    return kerning;
 }
 
 /// Breaks the text into lines no wider than `limit` pixels (none for 0), at spaces where it can.
 std::vector<Line> layOut(FT_Face face, const std::vector<char32_t>& points, float limit) {
+    // Made for the face at its present size, and only for this layout.
+    std::unique_ptr<hb_font_t, void (*)(hb_font_t*)> shaper(hb_ft_font_create_referenced(face), hb_font_destroy);
     std::vector<Line> lines(1);
     char32_t previous = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -75,7 +87,7 @@ std::vector<Line> layOut(FT_Face face, const std::vector<char32_t>& points, floa
             continue;
         }
         Line& line = lines.back();
-        const float x = line.width + kerningOf(face, previous, point);
+        const float x = line.width + kerningOf(shaper.get(), face, previous, point);
         const float advance = advanceOf(face, point);
         if (limit > 0 && x + advance > limit && point != U' ' && !line.glyphs.empty()) {
             // Back to the last space of the line, if there is one; the word after it starts the next line.

@@ -7,6 +7,7 @@
 #include "model/progress/Player.h"
 #include "model/progress/Powerup.h"
 #include "model/progress/PowerupsManager.h"
+#include "screens/VisibleArea.h"
 #include "screens/panels/ViewTopPanelPlay.h"
 #include "screens/play/PowerupView.h"
 #include "screens/play/PowerupsView.h"
@@ -87,6 +88,22 @@ TEST_P(EveryBoard, IsLaidOutBetweenThePanelAndTheBannerAndTakesAMove) {
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryBoard, testing::ValuesIn(kBoards),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GameScreen, OnATallPhoneThePanelHangsUnderTheInsetAndTheBoardStaysCentred) {
+    EngineSettings settings;
+    settings.insets.top = 110;
+    PlayingLevel game(2, 10, {1080, 2400}, settings);
+    ASSERT_TRUE(game.screen());
+    const ViewTopPanelPlay* panel = game.screen()->getTopPanel();
+    const VisibleArea area = VisibleArea::get();
+    const float top = area.origin.y + area.size.height;
+    const float inset = game.controller.getSafeAreaInsetTop();
+    ASSERT_GT(inset, 0);
+    EXPECT_NEAR(panel->convertToWorldSpace({0, panel->getContentSize().height}).y, top - inset, 0.5f);
+    const Vec2 low = game.board()->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(low.x + game.board()->getContentSize().width / 2, area.centre().x, 0.5f);
+    game.saveFrame("game-tall-phone");
+}
+
 TEST(GameScreen, CountsTheMovesPointsUpAndUndoTakesThemBack) {
     PlayingLevel game(1, 2);
     ViewTopPanelPlay* panel = game.screen()->getTopPanel();
@@ -127,7 +144,8 @@ TEST(GameScreen, RestartShowsNoPointsAtOnceAndBuildsTheFieldsAgain) {
 }
 
 TEST(GameScreen, ArmsAHammerSpendsItsLastUseAndStopsItsSway) {
-    PlayingLevel game(1, 2);
+    // Twice the design's pixels, so that the picture shows the gauge and the glow.
+    PlayingLevel game(1, 2, {960, 1708});
     Powerup* hammer = game.game().getPowerupsManager()->getPowerup(PowerupHammer);
     hammer->available = 1;
     hammer->chargeLevel = hammer->chargeThreshold / 2;
@@ -175,6 +193,43 @@ TEST(GameScreen, ArmingAnotherPowerupDisarmsTheFirst) {
 
     game.tap(Launch::centreOf(game.screen()->getMenuItem()));
     EXPECT_FALSE(bar->isActive()) << "the in-level menu disarms";
+    game.play(1);
+    game.controller.doDialogCancel();
+    game.settle();
+}
+
+/// Counts one kind of event on the game's bus.
+struct EventCount : CustomEventListener {
+    explicit EventCount(CustomEventType type) : type(type) {}
+    void onEvent(CustomEventType event, int) override { count += event == type; }
+    CustomEventType type;
+    int count = 0;
+};
+
+TEST(PowerupBar, ASoundGreetsAUseGainedButNotTheFirstCountNorALoss) {
+    PlayingLevel game(1, 2);
+    EventCount countUps(EventPowerupCountUp);
+    game.game().getCustomEventsManager()->addListener(&countUps);
+    Powerup* bomb = game.game().getPowerupsManager()->getPowerup(PowerupBomb);
+    PowerupView* button = game.screen()->getPowerupsView()->getPowerup(PowerupBomb);
+    const int start = bomb->available;
+    EXPECT_EQ(button->getShownCount(), start);
+
+    bomb->available = start + 1;
+    button->refresh();
+    bomb->available = 0;
+    button->refresh();
+    EXPECT_EQ(countUps.count, 1);
+    EXPECT_EQ(button->getSelectedIndex(), PowerupView::LookEmpty);
+    EXPECT_FALSE(button->isEnabled());
+    ASSERT_EQ(button->getDigitsNode()->getChildren().size(), 1u) << "a count of 0 still shows its digit";
+
+    // An empty button that is somehow pressed disarms instead of arming.
+    game.game().getPowerupsManager()->getPowerup(PowerupHammer)->available = 1;
+    game.game().activatePowerup(PowerupHammer);
+    button->activate();
+    EXPECT_FALSE(game.screen()->getPowerupsView()->isActive());
+    game.game().getCustomEventsManager()->removeListener(&countUps);
 }
 
 TEST(GameScreen, TheBoardHearsNothingUnderADialog) {
@@ -228,6 +283,9 @@ TEST(GameScreen, TheBackKeyAsksWhetherToStop) {
     game.pressBack();
     game.play(1);
     EXPECT_EQ(game.controller.getCurrentState(), StateDialogConfirmationStopGame);
+    game.controller.doDialogCancel();
+    game.settle();
+    EXPECT_EQ(game.controller.getCurrentState(), StatePlay);
 }
 
 } // namespace
