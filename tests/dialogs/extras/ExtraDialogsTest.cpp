@@ -19,18 +19,13 @@
 namespace trove {
 namespace {
 
-/// Puts a box on the screen as its layer would, over the pushed state, and lets it drop in.
-template <typename Kind, typename... Arguments>
-Kind* show(DialogStage& stage, State state, Arguments... arguments) {
-    stage.controller.pushState(state);
-    Kind* dialog = createDialog<Kind>(&stage.controller, arguments...);
-    if (!dialog)
-        return nullptr;
-    dialog->setPosition(240, 427);
-    stage.scene().addChild(dialog, 10);
-    dialog->animateIn();
-    stage.play(1.5);
-    return dialog;
+/// Opens a box through its state, as the game would, with the dialog argument given, and lets it settle.
+template <typename Kind>
+Kind* show(DialogStage& stage, State state, int argument = 0) {
+    stage.controller.dialogArgument = argument;
+    stage.open(state);
+    stage.play(1.0);
+    return stage.topDialog<Kind>();
 }
 
 std::string text(const DialogStage& stage, std::string_view key) {
@@ -76,10 +71,11 @@ TEST(WelcomeLocation, OkChainsToTheNextUnlockedWorldInListOrder) {
     worlds[4]->setUnlockedNew(true);
 
     stage.controller.doLocationDialog();
+    stage.play(1.5);
     EXPECT_EQ(stage.controller.dialogArgument, 3);
     EXPECT_FALSE(worlds[2]->isUnlockedNew());
-    stage.controller.popState(StateDialogWelcomeLocation);
-    auto* first = show<DialogViewWelcomeLocation>(stage, StateDialogWelcomeLocation, 3);
+    auto* first = stage.topDialog<DialogViewWelcomeLocation>();
+    ASSERT_NE(first, nullptr);
     EXPECT_TRUE(stage.posted(EventInfoPopup));
     EXPECT_EQ(first->title->getString(), text(stage, "IDS_WELCOME_LOCATION_TITLE_3"));
 
@@ -87,6 +83,15 @@ TEST(WelcomeLocation, OkChainsToTheNextUnlockedWorldInListOrder) {
     EXPECT_EQ(stage.stack(), (std::vector<State>{StateChooseLevel, StateDialogWelcomeLocation}));
     EXPECT_EQ(stage.controller.dialogArgument, 5);
     EXPECT_FALSE(worlds[4]->isUnlockedNew());
+    auto* second = stage.topDialog<DialogViewWelcomeLocation>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->location, 5);
+
+    // The back key closes the last one without looking for more.
+    worlds[0]->setUnlockedNew(true);
+    stage.pressBack();
+    EXPECT_EQ(stage.stack(), std::vector<State>{StateChooseLevel});
+    EXPECT_TRUE(worlds[0]->isUnlockedNew());
 }
 
 TEST(LevelInfo, ListsTheGoalsWithTheSharedRemovalRowOnTop) {
@@ -244,6 +249,7 @@ TEST(ExtraDialogPictures, DrawEveryBoxInBothLanguages) {
                 {world->currentLevel->levelId, {{BonusBadge, PowerupHammer, 1, 1}, {BonusStars, PowerupHammer, 0, 3}}});
             world->bonusRewardGranted = true;
             EXPECT_NE(open(stage), nullptr);
+            EXPECT_TRUE(stage.errors.empty()) << name << ": " << stage.errors.front();
             stage.saveFrame("extras_" + name + suffix);
         };
         picture([](DialogStage& s) { return show<DialogViewFirstWelcome>(s, StateDialogFirstWelcome); }, "welcome");
