@@ -1,0 +1,233 @@
+#include "BoardStage.h"
+#include "app/services/SkinManager.h"
+#include "engine/render/Gl.h"
+#include "engine/scene/Sprite.h"
+#include "model/board/Board.h"
+#include "model/game/Game.h"
+#include "model/progress/Powerup.h"
+#include "model/progress/PowerupsManager.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+// A full board of 10 x 13 cells on the play background, drawn by the board view, against the floor of a bare GL loop
+// that draws the background and 260 quads of the same sheet in the same run. Frames of the two are taken in turns
+// and both finish on the GPU, so that the ratios hold whatever else the machine does:
+// - an ordinary frame of the board at rest, against the floor;
+// - the 99th percentile of the frames through a bomb and a wand, against the floor;
+// - a frame after 500 moves on a refill level, against one after 5.
+
+namespace trove {
+namespace {
+
+constexpr int kColumns = 10;
+constexpr int kRows = 13;
+
+BoardSketch fullBoard(bool refill) {
+    BoardSketch sketch;
+    sketch.refill = refill;
+    for (int y = 0; y < kRows; ++y) {
+        std::string row;
+        for (int x = 0; x < kColumns; ++x)
+            row += static_cast<char>('1' + (x / 2 + y / 2 * 2 + y % 2) % 4);
+        sketch.rows.push_back(row);
+    }
+    return sketch;
+}
+
+/// The background and 260 quads, each a field's or a tile's frame of the sheet, drawn with nothing but GL.
+class BareLoop {
+public:
+    BareLoop(BoardStage& stage, Texture* backgroundTexture) : background(backgroundTexture) {
+        const char* vertexSource = "attribute vec2 p; attribute vec2 t; uniform mat4 m; varying vec2 v;"
+                                   "void main() { gl_Position = m * vec4(p, 0.0, 1.0); v = t; }";
+        const char* fragmentSource = "precision mediump float; uniform sampler2D s; varying vec2 v;"
+                                     "void main() { gl_FragColor = texture2D(s, v); }";
+        program = glCreateProgram();
+        for (const auto& [kind, source] :
+             {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+            const GLuint shader = glCreateShader(kind);
+            glShaderSource(shader, 1, &source, nullptr);
+            glCompileShader(shader);
+            glAttachShader(program, shader);
+        }
+        glBindAttribLocation(program, 0, "p");
+        glBindAttribLocation(program, 1, "t");
+        glLinkProgram(program);
+        const SpriteFrame* field = stage.engine->getTextures().getFrame(
+            stage.controller.skinManager->getSkinField(FieldType1, BoardTypeNormal));
+        sheet = field->getTexture();
+        const Rect pixels = field->getPixelRect();
+        const auto size = sheet->getPixelSize();
+        const float u0 = pixels.getMinX() / float(size.width), u1 = pixels.getMaxX() / float(size.width);
+        const float v0 = pixels.getMinY() / float(size.height), v1 = pixels.getMaxY() / float(size.height);
+        addQuad({{0, 0}, {480, 854}}, 0, 1, 0, 1);
+        for (int i = 0; i < 2 * kColumns * kRows; ++i) {
+            const int cell = i % (kColumns * kRows);
+            addQuad({{20 + float(cell % kColumns) * 44, 20 + float(cell / kColumns) * 44}, {44, 44}}, u0, u1, v0, v1);
+        }
+        glGenBuffers(1, &buffer);
+        window = stage.engine->getWindow().getHandle();
+    }
+    ~BareLoop() {
+        glDeleteBuffers(1, &buffer);
+        glDeleteProgram(program);
+    }
+
+    void frame() {
+        glViewport(0, 0, 480, 854);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(program);
+        const glm::mat4 projection = glm::ortho(0.0f, 480.0f, 0.0f, 854.0f);
+        glUniformMatrix4fv(glGetUniformLocation(program, "m"), 1, GL_FALSE, glm::value_ptr(projection));
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STREAM_DRAW);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
+        glBindTexture(GL_TEXTURE_2D, background->getId());
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glBindTexture(GL_TEXTURE_2D, sheet->getId());
+        glDrawArrays(GL_TRIANGLES, 6, GLsizei(corners.size() / 4 - 6));
+        SDL_GL_SwapWindow(window);
+        glFinish();
+    }
+
+private:
+    void addQuad(Rect place, float u0, float u1, float v0, float v1) {
+        const std::array<float, 4> a{place.getMinX(), place.getMinY(), u0, v1};
+        const std::array<float, 4> b{place.getMaxX(), place.getMinY(), u1, v1};
+        const std::array<float, 4> c{place.getMaxX(), place.getMaxY(), u1, v0};
+        const std::array<float, 4> d{place.getMinX(), place.getMaxY(), u0, v0};
+        for (const auto& corner : {a, b, c, c, d, a})
+            corners.insert(corners.end(), corner.begin(), corner.end());
+    }
+
+    GLuint program = 0;
+    GLuint buffer = 0;
+    Texture* background = nullptr;
+    Texture* sheet = nullptr;
+    std::vector<float> corners;
+    SDL_Window* window = nullptr;
+};
+
+/// The board view on the play background, over a full board.
+struct Bench {
+    explicit Bench(bool refill) {
+        stage.play(fullBoard(refill));
+        auto* background = create<Sprite>("bkg_play.png");
+        background->setPosition(240, 427);
+        stage.scene().addChild(background, -1);
+        bare.emplace(stage, stage.engine->getTextures().getTexture("bkg_play.png"));
+        for (int type = 0; type < 3; ++type)
+            stage.game().getPowerupsManager()->getPowerup(static_cast<PowerupType>(type))->available = 1000;
+        stage.play(2);
+    }
+
+    /// One frame of the board and one of the floor; the seconds of each are added to the lists.
+    void frame(bool nudge) {
+        using Clock = std::chrono::steady_clock;
+        if (nudge) {
+            Sprite* tile = stage.view->getTile(0, 0);
+            tile->setPositionX(tile->getPosition().x + ((flip = !flip) ? 0.001f : -0.001f));
+        }
+        const auto start = Clock::now();
+        stage.frame(1.0 / 60);
+        glFinish();
+        const auto middle = Clock::now();
+        bare->frame();
+        board.push_back(std::chrono::duration<double>(middle - start).count());
+        floor.push_back(std::chrono::duration<double>(Clock::now() - middle).count());
+    }
+    void tapAnyGroup() {
+        Board& model = *stage.game().getBoard();
+        for (int y = 0; y < model.height; ++y)
+            for (int x = 0; x < model.width; ++x)
+                if (model.findChain(x, y)) {
+                    model.chain.clear();
+                    stage.tap(x, y);
+                    return;
+                }
+    }
+    void clear() {
+        board.clear();
+        floor.clear();
+    }
+    [[nodiscard]] double boardMean() const { return std::accumulate(board.begin(), board.end(), 0.0) / board.size(); }
+    [[nodiscard]] double floorMean() const { return std::accumulate(floor.begin(), floor.end(), 0.0) / floor.size(); }
+    [[nodiscard]] double boardPercentile(double share) const {
+        std::vector<double> sorted = board;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * sorted.size()))];
+    }
+
+    BoardStage stage;
+    std::optional<BareLoop> bare;
+    std::vector<double> board;
+    std::vector<double> floor;
+    bool flip = false;
+};
+
+void BoardAgainstBareGl(benchmark::State& state) {
+    for (auto _ : state) {
+        Bench bench(false);
+        for (int i = 0; i < 300; ++i)
+            bench.frame(true);
+        const double floor = bench.floorMean();
+        state.counters["floor ms"] = floor * 1000;
+        state.counters["ordinary ms"] = bench.boardMean() * 1000;
+        state.counters["ordinary / floor"] = bench.boardMean() / floor;
+
+        bench.clear();
+        for (PowerupType powerup : {PowerupBomb, PowerupWand}) {
+            bench.stage.game().activatePowerup(powerup);
+            bench.tapAnyGroup();
+            for (int i = 0; i < 4 * 60; ++i)
+                bench.frame(false);
+        }
+        state.counters["effects p99 ms"] = bench.boardPercentile(0.99) * 1000;
+        state.counters["effects p99 / floor"] = bench.boardPercentile(0.99) / floor;
+    }
+}
+BENCHMARK(BoardAgainstBareGl)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The same ordinary frame after 5 and after 500 moves of a refill level.
+void LongRefillLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        Bench bench(true);
+        double early = 0;
+        for (int move = 1; move <= 500; ++move) {
+            bench.tapAnyGroup();
+            bench.stage.engine->setDrawing(false);
+            bench.stage.play(1.5);
+            bench.stage.engine->setDrawing(true);
+            if (move != 5 && move != 500)
+                continue;
+            bench.clear();
+            for (int i = 0; i < 300; ++i)
+                bench.frame(true);
+            if (move == 5)
+                early = bench.boardMean();
+        }
+        state.counters["after 5 ms"] = early * 1000;
+        state.counters["after 500 ms"] = bench.boardMean() * 1000;
+        state.counters["500 / 5"] = bench.boardMean() / early;
+    }
+}
+BENCHMARK(LongRefillLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace trove
