@@ -7,6 +7,7 @@
 #include "model/progress/Player.h"
 #include "model/progress/Powerup.h"
 #include "model/progress/PowerupsManager.h"
+#include "screens/VisibleArea.h"
 #include "screens/panels/ViewTopPanelPlay.h"
 #include "screens/play/PowerupView.h"
 #include "screens/play/PowerupsView.h"
@@ -87,6 +88,22 @@ TEST_P(EveryBoard, IsLaidOutBetweenThePanelAndTheBannerAndTakesAMove) {
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryBoard, testing::ValuesIn(kBoards),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GameScreen, OnATallPhoneThePanelHangsUnderTheInsetAndTheBoardStaysCentred) {
+    EngineSettings settings;
+    settings.insets.top = 110;
+    PlayingLevel game(2, 10, {1080, 2400}, settings);
+    ASSERT_TRUE(game.screen());
+    const ViewTopPanelPlay* panel = game.screen()->getTopPanel();
+    const VisibleArea area = VisibleArea::get();
+    const float top = area.origin.y + area.size.height;
+    const float inset = game.controller.getSafeAreaInsetTop();
+    ASSERT_GT(inset, 0);
+    EXPECT_NEAR(panel->convertToWorldSpace({0, panel->getContentSize().height}).y, top - inset, 0.5f);
+    const Vec2 low = game.board()->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(low.x + game.board()->getContentSize().width / 2, area.centre().x, 0.5f);
+    game.saveFrame("game-tall-phone");
+}
+
 TEST(GameScreen, CountsTheMovesPointsUpAndUndoTakesThemBack) {
     PlayingLevel game(1, 2);
     ViewTopPanelPlay* panel = game.screen()->getTopPanel();
@@ -127,7 +144,8 @@ TEST(GameScreen, RestartShowsNoPointsAtOnceAndBuildsTheFieldsAgain) {
 }
 
 TEST(GameScreen, ArmsAHammerSpendsItsLastUseAndStopsItsSway) {
-    PlayingLevel game(1, 2);
+    // Twice the design's pixels, so that the picture shows the gauge and the glow.
+    PlayingLevel game(1, 2, {960, 1708});
     Powerup* hammer = game.game().getPowerupsManager()->getPowerup(PowerupHammer);
     hammer->available = 1;
     hammer->chargeLevel = hammer->chargeThreshold / 2;
