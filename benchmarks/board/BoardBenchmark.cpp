@@ -152,15 +152,17 @@ struct Bench {
         board.push_back(std::chrono::duration<double>(middle - start).count());
         floor.push_back(std::chrono::duration<double>(Clock::now() - middle).count());
     }
-    void tapAnyGroup() {
+    /// False when the board has no group left.
+    bool tapAnyGroup() {
         Board& model = *stage.game().getBoard();
         for (int y = 0; y < model.height; ++y)
             for (int x = 0; x < model.width; ++x)
                 if (model.findChain(x, y)) {
                     model.chain.clear();
                     stage.tap(x, y);
-                    return;
+                    return true;
                 }
+        return false;
     }
     void clear() {
         board.clear();
@@ -194,7 +196,7 @@ void BoardAgainstBareGl(benchmark::State& state) {
         bench.clear();
         for (PowerupType powerup : {PowerupBomb, PowerupWand}) {
             bench.stage.game().activatePowerup(powerup);
-            bench.tapAnyGroup();
+            (void)bench.tapAnyGroup();
             for (int i = 0; i < 4 * 60; ++i)
                 bench.frame(false);
         }
@@ -209,8 +211,9 @@ void LongRefillLevel(benchmark::State& state) {
     for (auto _ : state) {
         Bench bench(true);
         double early = 0;
+        int moves = 0;
         for (int move = 1; move <= 500; ++move) {
-            bench.tapAnyGroup();
+            moves += bench.tapAnyGroup() ? 1 : 0;
             bench.stage.engine->setDrawing(false);
             bench.stage.play(1.5);
             bench.stage.engine->setDrawing(true);
@@ -225,6 +228,7 @@ void LongRefillLevel(benchmark::State& state) {
         state.counters["after 5 ms"] = early * 1000;
         state.counters["after 500 ms"] = bench.boardMean() * 1000;
         state.counters["500 / 5"] = bench.boardMean() / early;
+        state.counters["moves made"] = moves;
     }
 }
 BENCHMARK(LongRefillLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
