@@ -49,6 +49,14 @@ ViewStateManager* ViewStateManager::create(GameController* controller) {
 
 ViewStateManager::~ViewStateManager() {
     removeInputListeners();
+    terminateLayers();
+}
+
+void ViewStateManager::terminateLayers() {
+    // A layer's queued animation may hold the layer itself: only its end lets go of it.
+    for (const Ptr<Node>& child : std::vector(getChildren()))
+        if (auto* layer = dynamic_cast<ViewLayer*>(child.get()))
+            layer->onTerm();
 }
 
 bool ViewStateManager::init(GameController* gameController) {
@@ -128,6 +136,7 @@ void ViewStateManager::update(float seconds) {
 void ViewStateManager::doExit() {
     const Ptr<Node> keep(this);
     removeInputListeners();
+    terminateLayers();
     removeFromParent();
     if (!Storage::getInstance()->save() || !StorageConfig::getInstance()->save())
         logError("The progress or the settings could not be saved on leaving");

@@ -77,6 +77,8 @@ private:
     [[nodiscard]] bool coversAnotherLayer() const;
     void tell(void (ViewStateListener::*phase)(ViewState*), ViewLayer* layer);
     void removeInputListeners();
+    /// Tells every layer still in the scene that it is over, as the app ends.
+    void terminateLayers();
 
     Node* mainScene = nullptr; // our parent; the engine keeps it
     GameController* controller = nullptr;

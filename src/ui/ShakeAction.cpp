@@ -15,14 +15,13 @@ void ShakeAction::start(Node* node) {
 }
 
 void ShakeAction::update(float progress) {
-    if (progress >= 1) {
-        stop();
-        return;
-    }
-    // x first, then y, from the shared generator.
+    // Every frame draws x first, then y, from the shared generator, the last frame too: what the board draws next
+    // depends on how many draws the shake took.
     const float dx = Misc::getNextFloat(-strengthX, strengthX);
     const float dy = Misc::getNextFloat(-strengthY, strengthY);
     target->setPosition(startX + dx, startY + dy);
+    if (progress >= 1)
+        stop();
 }
 
 void ShakeAction::stop() {

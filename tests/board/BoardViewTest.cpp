@@ -32,5 +32,26 @@ TEST(BoardView, StepsTheSkinScaleDownWithTheCellWidth) {
     }
 }
 
+TEST(BoardView, StaggeredRowsPushEvenRowsLeftAndOddRowsRight) {
+    BoardStage stage;
+    BoardView& view = stage.play(BoardSketch{{"1 2 3", "2 3 1", "3 1 2"}, 4});
+    const float w = view.getTileWidth();
+    EXPECT_GT(view.getTile(0, 0)->getPosition().y, view.getTile(0, 1)->getPosition().y);
+    EXPECT_FLOAT_EQ(view.getTile(1, 0)->getPosition().x, 1.25f * w);
+    EXPECT_FLOAT_EQ(view.getTile(1, 1)->getPosition().x, 1.75f * w);
+    EXPECT_FLOAT_EQ(view.getTile(0, 0)->getPosition().y - view.getTile(0, 1)->getPosition().y,
+                    0.75f * view.getTileHeight());
+}
+
+TEST(BoardView, WhereStaggeredBoxesOverlapTheLowerColumnTakesTheTap) {
+    BoardStage stage;
+    BoardView& view = stage.play(BoardSketch{{"1 2", "2 1"}, 2});
+    const Vec2 between = (view.getField(0, 0)->getPosition() + view.getField(1, 0)->getPosition()) / 2.0f;
+    ASSERT_TRUE(view.getField(1, 0)->getBoundingBox().contains(between));
+    const PathPoint cell = view.cellAt(between);
+    EXPECT_EQ(cell.x, 0);
+    EXPECT_EQ(cell.y, 0);
+}
+
 } // namespace
 } // namespace trove

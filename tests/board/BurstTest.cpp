@@ -1,10 +1,12 @@
 #include "BoardStage.h"
 #include "app/state/CustomEventType.h"
 #include "board/bursts/BurstManager.h"
+#include "board/bursts/BurstPoints.h"
 #include "board/missions/MissionItemViews.h"
 #include "board/missions/MissionsView.h"
 #include "model/game/Game.h"
 #include "model/mission/Mission.h"
+#include "model/progress/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,23 @@ TEST(Bursts, ARunAnnouncesEachKindOnceInItsOrderAndAnEmptyCollectionAgain) {
         announced.push_back(entry.event);
     EXPECT_EQ(announced, (std::vector<int>{EventBreakBlocks1, EventBreakBlocksPoof, EventBlockCollected,
                                            EventBreakBlocks1, EventBreakBlocksPoof, EventBlockCollected}));
+}
+
+TEST(Bursts, ThePointsOfAMoveRiseFromTheMiddleOfTheRemovedGroup) {
+    BoardStage stage;
+    BoardView& view = stage.play(BoardSketch{{"1 1 1 2", "2 3 1 3"}});
+    const Vec2 left = view.getField(0, 0)->getPosition();
+    const Vec2 right = view.getField(2, 1)->getPosition();
+    stage.tap(0, 0);
+    const BurstPoints* points = nullptr;
+    for (const auto& collection : view.getBurstManager()->getCollections())
+        if (collection->burstType == Burst::BurstTypePoints)
+            points = static_cast<const BurstPoints*>(collection->bursts.front().get());
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->getCounter()->getPosition(), (left + right) / 2.0f);
+    EXPECT_EQ(points->getCounter()->getPoints(), stage.game().getPlayer()->movePoints);
+    EXPECT_LE(points->duration, 1.75f);
+    EXPECT_GE(points->duration, 1.0f);
 }
 
 /// A mission panel of the level's goals across the top of the screen, as a screen would build one.

@@ -78,7 +78,7 @@ TEST(BoardPictures, EveryBoardTypeAtRestAndDuringEachEffect) {
         pictures.powerup(PowerupWand, 0.75, "wand");
         pictures.powerup(PowerupBomb, 1.35, "bomb");
         stage.game().undo();
-        pictures.shoot(0.12, "undo");
+        pictures.shoot(0.3, "undo");
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace trove {
@@ -109,6 +110,67 @@ TEST(Actions, StopWhenTheirNodeIsRemovedUnlessKept) {
     stage.scene().addChild(moved);
     stage.play(0.5);
     EXPECT_NEAR(moved->getPosition().x, 10, 1e-3);
+}
+
+/// Counts how often it is told it was stopped.
+class StopProbe : public TimedAction {
+public:
+    StopProbe(float duration, int& stops) : TimedAction(duration), stops(stops) {}
+    void update(float) override {}
+    void stop() override { ++stops; }
+
+private:
+    int& stops;
+};
+
+TEST(Actions, StoppedBeforeTheirEndAreToldOnceInsideEveryComposite) {
+    struct Case {
+        const char* name;
+        std::function<Action*(TimedAction*, Node*)> wrap;
+    };
+    const Case cases[] = {
+        {"alone", [](TimedAction* a, Node*) { return a; }},
+        {"sequence", [](TimedAction* a, Node*) { return sequence(delay(0.1f), a, delay(1)); }},
+        {"spawn", [](TimedAction* a, Node*) { return spawn(delay(2), a); }},
+        {"repeat", [](TimedAction* a, Node*) { return repeat(a, 3); }},
+        {"repeatForever", [](TimedAction* a, Node*) { return repeatForever(a); }},
+        {"eased", [](TimedAction* a, Node*) { return easeIn(a, 2); }},
+        {"targeted", [](TimedAction* a, Node* other) { return targeted(other, a); }},
+    };
+    const std::function<void(Node&, Action*)> stoppers[] = {
+        [](Node& node, Action* action) { node.stopAction(action); },
+        [](Node& node, Action*) { node.stopActionByTag(7); },
+        [](Node& node, Action*) { node.stopAllActionsByTag(7); },
+        [](Node& node, Action*) { node.stopAllActions(); },
+        [](Node& node, Action*) { node.removeFromParent(); },
+    };
+    for (const Case& c : cases) {
+        for (const auto& stopNow : stoppers) {
+            Stage stage;
+            Node* other = addNode(stage);
+            const Ptr<Node> node = addNode(stage);
+            int stops = 0;
+            Action* action = tagged(7, c.wrap(create<StopProbe>(0.5f, stops), other));
+            node->runAction(action);
+            stage.play(0.3);
+            stopNow(*node, action);
+            stage.play(1);
+            node->stopAllActions();
+            EXPECT_EQ(stops, 1) << c.name;
+        }
+    }
+
+    // One that has ended, or a composite that has moved past it, is not told.
+    Stage stage;
+    Node* node = addNode(stage);
+    int stops = 0;
+    node->runAction(sequence(create<StopProbe>(0.1f, stops), delay(1)));
+    node->runAction(spawn(create<StopProbe>(0.1f, stops), delay(1)));
+    Action* whole = node->runAction(create<StopProbe>(0.1f, stops));
+    stage.play(0.5);
+    node->stopAction(whole);
+    node->stopAllActions();
+    EXPECT_EQ(stops, 0);
 }
 
 TEST(Actions, RepeatForeverAndStopByTag) {

@@ -23,7 +23,18 @@ namespace {
 // Stands in for the board view: takes every action over at once, and notes how levels end.
 struct BoardViewStandIn : GameListener {
     explicit BoardViewStandIn(Game& game) : game(game) {}
-    void onActionEnd(ActionBoard* action) override { game.getBoard()->endAction(action); }
+    void onActionEnd(ActionBoard* action) override {
+        // Notes whether a field fell and whether a column closed up, before the action is handed back.
+        for (const auto& step : action->moves) {
+            for (const auto& path : step->paths) {
+                const PathPoint& from = path->points.front();
+                const PathPoint& to = path->points.back();
+                fell = fell || (path->points.size() > 1 && from.y != to.y);
+                closed = closed || (path->points.size() > 1 && from.x != to.x);
+            }
+        }
+        game.getBoard()->endAction(action);
+    }
     void onActionUndoMove(ActionBoard*) override { game.undoDone(); }
     void onLevelFinished() override { ++finished; }
     void onTutorialLevelFinished() override { ++finished; }
@@ -32,6 +43,8 @@ struct BoardViewStandIn : GameListener {
     Game& game;
     int finished = 0;
     int failed = 0;
+    bool fell = false;
+    bool closed = false;
 };
 
 std::vector<std::pair<int, int>> solutionOf(const std::string& text) {
@@ -116,6 +129,7 @@ TEST(CatalogueWalk, EveryLevelIsWonWithThreeStarsAndTheWorldsOpenInTurn) {
                 game.restartLevelNew();
             }
             if (game.isTutorial()) {
+                view.fell = view.closed = false;
                 game.nextHintStep();
             }
             for (const auto& [x, y] : solutionOf(*text)) {
@@ -125,6 +139,9 @@ TEST(CatalogueWalk, EveryLevelIsWonWithThreeStarsAndTheWorldsOpenInTurn) {
                 if (game.isTutorial()) {
                     game.nextHintStep();
                 }
+            }
+            if (game.isTutorial()) {
+                EXPECT_TRUE(view.fell && view.closed) << "the tutorial shows a fall and a column closing";
             }
             ASSERT_EQ(view.finished, before + 1);
             ASSERT_EQ(view.failed, 0);

@@ -1,10 +1,5 @@
 #include "LevelDesign.h"
 
-#include "TextLines.h"
-
-#include <algorithm>
-#include <charconv>
-#include <set>
 #include <sstream>
 
 namespace trove {
@@ -14,24 +9,6 @@ void LevelDesign::resize(int columns, int rows) {
     height = rows;
     tiles.assign(static_cast<size_t>(columns * rows), 0);
     fields.assign(static_cast<size_t>(columns * rows), 0);
-}
-
-int LevelDesign::cellCount() const {
-    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [](int t) { return t != 0; }));
-}
-
-int LevelDesign::starCount() const {
-    return static_cast<int>(std::count(fields.begin(), fields.end(), 9));
-}
-
-int LevelDesign::kindCount() const {
-    std::set<int> kinds;
-    for (int kind : fields) {
-        if (kind >= 1 && kind <= 6) {
-            kinds.insert(kind);
-        }
-    }
-    return static_cast<int>(kinds.size());
 }
 
 std::string LevelDesign::text() const {
@@ -76,29 +53,6 @@ std::string LevelDesign::text() const {
         out << '\n';
     }
     return out.str();
-}
-
-bool readSolution(const std::string& text, std::vector<std::pair<int, int>>& taps) {
-    taps.clear();
-    for (const std::string& line : splitLines(text)) {
-        std::vector<std::string> words = splitWords(line);
-        if (words.empty() || words.front() != "solution") {
-            continue;
-        }
-        for (size_t i = 1; i < words.size(); ++i) {
-            const std::string& word = words[i];
-            const size_t comma = word.find(',');
-            int x = 0;
-            int y = 0;
-            if (comma == std::string::npos || std::from_chars(word.data(), word.data() + comma, x).ec != std::errc() ||
-                std::from_chars(word.data() + comma + 1, word.data() + word.size(), y).ec != std::errc()) {
-                return false;
-            }
-            taps.emplace_back(x, y);
-        }
-        return !taps.empty();
-    }
-    return false;
 }
 
 } // namespace trove

@@ -40,18 +40,10 @@ struct LevelDesign {
     [[nodiscard]] int& field(int x, int y) { return fields[y * width + x]; }
     [[nodiscard]] int field(int x, int y) const { return fields[y * width + x]; }
     [[nodiscard]] bool isCell(int x, int y) const { return tile(x, y) != 0; }
-    [[nodiscard]] int cellCount() const;
-    [[nodiscard]] int starCount() const;
-    /// The distinct kinds 1 to 6 on the board.
-    [[nodiscard]] int kindCount() const;
 
     /// The level file: a title line, the board, the goals (clear the board, rescue when it holds stars; rescue and a
     /// move limit when it refills), the flags and, when there is one, the solution line.
     [[nodiscard]] std::string text() const;
 };
-
-/// Reads the "solution X,Y X,Y ..." line that follows a level's records; false when the text has none or it is
-/// garbled.
-[[nodiscard]] bool readSolution(const std::string& text, std::vector<std::pair<int, int>>& taps);
 
 } // namespace trove

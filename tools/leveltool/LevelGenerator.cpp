@@ -1,5 +1,6 @@
 #include "LevelGenerator.h"
 
+#include "LevelFill.h"
 #include "LevelOutline.h"
 #include "Playground.h"
 #include "RandomPlay.h"
@@ -26,8 +27,9 @@ constexpr int kRefillMovesMost = 250;
 constexpr int kRefillQuickPlays = 60;
 /// Refill levels keep their kinds few, so that random play brings the stars down.
 constexpr int kRefillKinds = 4;
-/// The ease of the hardest level allowed, in per cent.
-constexpr double kLeastEase = 0.6;
+/// The least ease a level may have, in per cent, well above the half per cent that no level may go below, since a
+/// fresh measure of a hard level can come out far lower.
+constexpr double kLeastEase = 2.0;
 
 // How far a measured ease lies from the aim, as a factor of at least 1.
 double missOf(double ease, double aim) {
@@ -117,11 +119,17 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe
         const EaseMeasure quick = playAtRandom(*play, kQuickPlays, playSeed);
         const double quickMiss = missOf(quick.ease(), recipe.ease);
         if (!quick.faulty && quickMiss < 2.2) {
+            // Two runs of 1,000 plays: the fill chosen for being near the aim is not then one that a single lucky
+            // run put there.
             Misc::seedTwister(playSeed);
             const EaseMeasure full = playAtRandom(*play, kPlays, playSeed);
-            const double miss = missOf(full.ease(), recipe.ease);
+            Misc::seedTwister(playSeed ^ 0x9e3779b9U);
+            const EaseMeasure again = playAtRandom(*play, kPlays, playSeed ^ 0x9e3779b9U);
+            const double ease = (full.ease() + again.ease()) / 2;
+            const double miss = missOf(ease, recipe.ease);
             const double least = std::max(kLeastEase, recipe.leastEase);
-            if (!full.faulty && full.ease() >= least && (!best || miss < best->miss)) {
+            if (!full.faulty && !again.faulty && std::min(full.ease(), again.ease()) >= least &&
+                (!best || miss < best->miss)) {
                 auto unshuffled = Playground::load(design.text(), error, false);
                 // A few short searches in different orders find a way more often than one long one.
                 std::optional<std::vector<std::pair<int, int>>> taps;
@@ -131,8 +139,8 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe
                 if (taps) {
                     ++solved;
                     design.solution = *taps;
-                    best = GeneratedLevel{design, full.ease(), miss};
-                    if (miss < 1.4) {
+                    best = GeneratedLevel{design, ease, miss};
+                    if (miss < 1.2) {
                         break;
                     }
                 }

@@ -12,7 +12,7 @@ namespace trove {
 /// What the generator settled on for one level.
 struct GeneratedLevel {
     LevelDesign design;
-    /// The share of 1,000 random plays won, in per cent.
+    /// The share of random plays won, in per cent: the mean of two runs of 1,000.
     double ease = 0;
     /// How far the ease is from the recipe's aim: the ratio of the two, 1 on the mark.
     double miss = 0;

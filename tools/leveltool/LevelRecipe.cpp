@@ -29,7 +29,7 @@ double targetEase(const WorldPlan& world, int index, int count, bool easy) {
     if (easy) {
         ease = std::max(ease, std::min(75.0, world.ease * 3));
     }
-    return std::clamp(ease, 1.0, 90.0);
+    return std::clamp(ease, 2.0, 90.0);
 }
 
 // Scales a world's aims so that their median is the world's, keeping the very first levels of the game easy.
@@ -47,7 +47,7 @@ void centreAims(std::vector<LevelRecipe>& recipes, size_t first, const WorldPlan
     const double scale = world.ease / aims[aims.size() / 2];
     for (size_t i = first; i < recipes.size(); ++i) {
         LevelRecipe& recipe = recipes[i];
-        recipe.ease = std::clamp(recipe.ease * scale, 1.0, 90.0);
+        recipe.ease = std::clamp(recipe.ease * scale, 2.0, 90.0);
         if (world.id == 1 && recipe.number <= 7) {
             recipe.ease = std::max(recipe.ease, 85.0);
             recipe.leastEase = 70;
@@ -127,19 +127,19 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
             if (introducedType >= 0) {
                 recipe.boardType = introducedType;
             } else {
-                // Mostly the type used least so far, so that every type gets its share; now and then any.
-                std::vector<int> least;
-                if (chance(0.4)) {
-                    least.assign(types.begin(), types.end());
+                // Any type of those open, the more likely the further it lags behind the others, so that every
+                // type gets its share without a long run of the newest.
+                double mean = 0;
+                for (int type : types) {
+                    mean += typeUse[type];
                 }
-                for (int type : least.empty() ? types : std::set<int>()) {
-                    if (least.empty() || typeUse[type] < typeUse[least.front()]) {
-                        least = {type};
-                    } else if (typeUse[type] == typeUse[least.front()]) {
-                        least.push_back(type);
-                    }
+                mean /= static_cast<double>(types.size());
+                std::vector<int> open(types.begin(), types.end());
+                std::vector<double> weights;
+                for (int type : open) {
+                    weights.push_back(1 + std::max(0.0, mean - typeUse[type]) / 8);
                 }
-                recipe.boardType = least[std::uniform_int_distribution<size_t>(0, least.size() - 1)(random)];
+                recipe.boardType = open[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
             }
             ++typeUse[recipe.boardType];
             // Six neighbours make larger groups: the staggered grids take a kind more.

@@ -31,7 +31,7 @@ struct LevelRecipe {
     bool refill = false;
     /// The share of random plays it should win, in per cent, and the least share it may have.
     double ease = 50;
-    double leastEase = 0.6;
+    double leastEase = 2.0;
     /// The idea this level brings in, empty for none.
     std::string idea;
 };

@@ -68,12 +68,6 @@ bool ShapeBook::parse(std::string_view text, std::string& error) {
     return std::all_of(shapes.begin(), shapes.end(), [&](const Shape& shape) { return checkShape(shape, error); });
 }
 
-const Shape* ShapeBook::find(std::string_view name) const {
-    const auto found =
-        std::find_if(shapes.begin(), shapes.end(), [&](const Shape& shape) { return shape.name == name; });
-    return found == shapes.end() ? nullptr : &*found;
-}
-
 std::vector<const Shape*> ShapeBook::at(std::string_view location) const {
     std::vector<const Shape*> result;
     for (const Shape& shape : shapes) {

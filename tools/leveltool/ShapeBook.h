@@ -23,8 +23,6 @@ public:
     /// False, with the reason in `error`, when a shape is ragged, too large, or has a blank row or column at its edge.
     [[nodiscard]] bool parse(std::string_view text, std::string& error);
 
-    [[nodiscard]] const std::vector<Shape>& all() const { return shapes; }
-    [[nodiscard]] const Shape* find(std::string_view name) const;
     /// The shapes of one location, in file order.
     [[nodiscard]] std::vector<const Shape*> at(std::string_view location) const;
 

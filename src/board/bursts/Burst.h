@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 namespace trove {
 
@@ -54,6 +55,15 @@ protected:
     void takeOver(FieldSprite& sprite, int z = 0);
     /// Runs a timer on the layer that the burst stops when it goes.
     void runOnLayer(TimedAction* action);
+    /// Stops a node of the burst and takes it off the scene; the pointer lets go of it.
+    template <typename Kind>
+    static void drop(Ptr<Kind>& node) {
+        if (!node)
+            return;
+        node->stopAllActions();
+        node->removeFromParent();
+        node.reset();
+    }
 
     Node* layer;
 

@@ -70,11 +70,7 @@ void BurstCollectBlock::onRun() {
 }
 
 void BurstCollectBlock::clean() {
-    if (sprite) {
-        sprite->stopAllActions();
-        sprite->removeFromParent();
-        sprite.reset();
-    }
+    drop(sprite);
 }
 
 BurstCollectStar::BurstCollectStar(FieldSprite* fieldSprite, BoardType boardType, Node* layer,
@@ -98,9 +94,7 @@ void BurstCollectStar::onRun() {
 void BurstCollectStar::onFlight() {
     star->setVisible(true);
     star->setPosition(positionInLayer(*sprite));
-    sprite->stopAllActions();
-    sprite->removeFromParent();
-    sprite.reset();
+    drop(sprite);
     fly(*star, *missionView, flightTime, 0.3f, [this] {
         missionView->rescue();
         done = true;
@@ -109,18 +103,8 @@ void BurstCollectStar::onFlight() {
 }
 
 void BurstCollectStar::clean() {
-    for (Ptr<Sprite>* node : {&star}) {
-        if (*node) {
-            (*node)->stopAllActions();
-            (*node)->removeFromParent();
-            node->reset();
-        }
-    }
-    if (sprite) {
-        sprite->stopAllActions();
-        sprite->removeFromParent();
-        sprite.reset();
-    }
+    drop(star);
+    drop(sprite);
 }
 
 } // namespace trove

@@ -25,10 +25,7 @@ void BurstEmitter::onRun() {
 }
 
 void BurstEmitter::clean() {
-    if (particles) {
-        particles->removeFromParent();
-        particles.reset();
-    }
+    drop(particles);
 }
 
 } // namespace trove

@@ -40,11 +40,7 @@ void BurstPoints::onRun() {
 }
 
 void BurstPoints::clean() {
-    if (counter) {
-        counter->stopAllActions();
-        counter->removeFromParent();
-        counter.reset();
-    }
+    drop(counter);
 }
 
 } // namespace trove

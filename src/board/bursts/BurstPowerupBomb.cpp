@@ -75,21 +75,14 @@ void BurstPowerupBomb::explode() {
 }
 
 void BurstPowerupBomb::clean() {
-    for (const Ptr<FieldSprite>& field : bombedFields) {
-        field->stopAllActions();
-        field->removeFromParent();
-    }
+    for (Ptr<FieldSprite>& field : bombedFields)
+        drop(field);
     bombedFields.clear();
     centreField.reset();
-    for (const Ptr<ParticleSystem>& glow : fieldParticles) {
-        glow->stopAllActions();
-        glow->removeFromParent();
-    }
+    for (Ptr<ParticleSystem>& glow : fieldParticles)
+        drop(glow);
     fieldParticles.clear();
-    if (bombParticles) {
-        bombParticles->removeFromParent();
-        bombParticles.reset();
-    }
+    drop(bombParticles);
 }
 
 } // namespace trove

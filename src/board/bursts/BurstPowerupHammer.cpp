@@ -29,24 +29,13 @@ void BurstPowerupHammer::onRun() {
 void BurstPowerupHammer::onShaken() {
     particles->pauseEmission();
     breakParticles = addEmitter(kHammerBreakLook, *sprite, *layer, sprite->getPosition(), 10, skinManager, boardType);
-    sprite->stopAllActions();
-    sprite->removeFromParent();
-    sprite.reset();
+    drop(sprite);
 }
 
 void BurstPowerupHammer::clean() {
-    for (Ptr<ParticleSystem>* system : {&particles, &breakParticles}) {
-        if (*system) {
-            (*system)->stopAllActions();
-            (*system)->removeFromParent();
-            system->reset();
-        }
-    }
-    if (sprite) {
-        sprite->stopAllActions();
-        sprite->removeFromParent();
-        sprite.reset();
-    }
+    drop(particles);
+    drop(breakParticles);
+    drop(sprite);
 }
 
 } // namespace trove

@@ -36,23 +36,13 @@ void BurstPowerupWand::onShaken() {
 void BurstPowerupWand::onFinished() {
     particles->stopAllActions();
     particles->pauseEmission();
-    sprite->stopAllActions();
-    sprite->removeFromParent();
-    sprite.reset();
+    drop(sprite);
     done = true;
 }
 
 void BurstPowerupWand::clean() {
-    if (particles) {
-        particles->stopAllActions();
-        particles->removeFromParent();
-        particles.reset();
-    }
-    if (sprite) {
-        sprite->stopAllActions();
-        sprite->removeFromParent();
-        sprite.reset();
-    }
+    drop(particles);
+    drop(sprite);
 }
 
 } // namespace trove

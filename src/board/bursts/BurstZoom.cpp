@@ -26,11 +26,7 @@ void BurstZoom::onRun() {
 }
 
 void BurstZoom::clean() {
-    if (sprite) {
-        sprite->stopAllActions();
-        sprite->removeFromParent();
-        sprite.reset();
-    }
+    drop(sprite);
 }
 
 } // namespace trove

@@ -2,12 +2,15 @@
 
 #include "app/controller/GameController.h"
 #include "app/services/SkinManager.h"
+#include "app/state/CustomEventType.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "model/game/Game.h"
 #include "model/mission/MissionMoves.h"
 #include "model/mission/MissionRemoveAll.h"
 #include "model/mission/MissionRemoveOne.h"
 #include "model/mission/MissionRescue.h"
+#include "model/mission/MissionTime.h"
 
 namespace trove {
 
@@ -121,6 +124,65 @@ void MissionItemRescueView::undo() {
 void MissionItemRescueView::animate() {
     pulse(missionIcon, 1.2f, true);
     pulse(digitsNode, 1.1f, true);
+}
+
+void MissionItemTimeView::load() {
+    loadDefault();
+    addIcon("gameplay/mission/mission_time.png");
+    setNumber("0", numberPlace());
+    refresh();
+}
+
+void MissionItemTimeView::start() {
+    paused = false;
+    running = true;
+    scheduleUpdate();
+}
+
+void MissionItemTimeView::stop() {
+    paused = running = false;
+    unscheduleUpdate();
+}
+
+void MissionItemTimeView::restart() {
+    stop();
+    refresh();
+    start();
+}
+
+void MissionItemTimeView::update(float seconds) {
+    if (!running || paused)
+        return;
+    auto* goal = static_cast<MissionTime*>(mission);
+    goal->updateCurrentTime(seconds);
+    refresh();
+    if (goal->failed || goal->completed) {
+        stop();
+        controller->checkForPushedStates();
+    }
+}
+
+void MissionItemTimeView::refresh() {
+    const auto left = static_cast<float>(static_cast<int>(static_cast<MissionTime*>(mission)->getTimeLeft() + 0.5f));
+    if (left > kHurrySeconds)
+        hurried = false;
+    if (left == shownSeconds)
+        return;
+    shownSeconds = left;
+    if (left <= kHurrySeconds && !hurried) {
+        hurryUp();
+        hurried = true;
+    }
+    setNumber(std::to_string(static_cast<int>(left)), numberPlace());
+}
+
+void MissionItemTimeView::hurryUp() {
+    controller->dispatchEvent(EventHurryUp);
+    if (!missionIcon)
+        return;
+    missionIcon->runAction(
+        spawn(scaleTo(0.3f, 1.2f), sequence(rotateTo(0.1f, -20), rotateTo(0.2f, 20), rotateTo(0.2f, -20),
+                                            spawn(rotateTo(0.2f, 0), scaleTo(0.3f, 1)))));
 }
 
 } // namespace trove

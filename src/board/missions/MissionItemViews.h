@@ -67,4 +67,29 @@ private:
     int shownNumber = 0;
 };
 
+/// The seconds left, counting down every frame while the level runs; it wobbles when ten or fewer are left.
+class MissionItemTimeView : public MissionItemView {
+public:
+    static constexpr int kHurrySeconds = 10;
+
+    using MissionItemView::MissionItemView;
+    void load() override;
+    void refresh() override;
+    void start() override;
+    void stop() override;
+    void restart() override;
+    void pause() override { paused = true; }
+    void resume() override { paused = false; }
+    void update(float seconds) override;
+    void hurryUp();
+
+    [[nodiscard]] int getShownSeconds() const { return static_cast<int>(shownSeconds); }
+
+private:
+    bool running = false;
+    bool paused = false;
+    float shownSeconds = -1;
+    bool hurried = false;
+};
+
 } // namespace trove

@@ -16,6 +16,9 @@ public:
     /// it runs.
     virtual double step(double seconds) = 0;
     [[nodiscard]] virtual bool isDone() const = 0;
+    /// Called once when the action is taken off its node before its end: stopped, or its node cleaned up. An action
+    /// that runs others passes it on to those of them still under way. Not called when the node itself goes away.
+    virtual void stop() {}
 
     [[nodiscard]] Node* getTarget() const { return target; }
     [[nodiscard]] int getTag() const { return tag; }

@@ -62,6 +62,11 @@ public:
         }
     }
 
+    void stop() override {
+        if (currentStarted && current < steps.size())
+            steps[current]->stop();
+    }
+
     TimedAction* reverse() const override {
         std::vector<TimedAction*> reversed;
         for (auto step = steps.rbegin(); step != steps.rend(); ++step)
@@ -101,6 +106,12 @@ public:
         }
     }
 
+    void stop() override {
+        for (std::size_t i = 0; i < actions.size(); ++i)
+            if (!ended[i])
+                actions[i]->stop();
+    }
+
     TimedAction* reverse() const override {
         std::vector<TimedAction*> reversed;
         for (const auto& action : actions)
@@ -137,6 +148,11 @@ public:
             action->update(rounds - static_cast<float>(round));
     }
 
+    void stop() override {
+        if (round < times)
+            action->stop();
+    }
+
     TimedAction* reverse() const override { return repeat(action->reverse(), times); }
 
 private:
@@ -168,6 +184,7 @@ public:
     }
 
     [[nodiscard]] bool isDone() const override { return false; }
+    void stop() override { action->stop(); }
 
 private:
     Ptr<TimedAction> action;
@@ -184,6 +201,10 @@ public:
     void update(float progress) override {
         const Ptr<Node> keep = other;
         action->update(progress);
+    }
+    void stop() override {
+        const Ptr<Node> keep = other;
+        action->stop();
     }
     TimedAction* reverse() const override { return targeted(other, action->reverse()); }
 

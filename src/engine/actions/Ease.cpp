@@ -43,6 +43,7 @@ public:
         action->start(node);
     }
     void update(float progress) override { action->update(ease(easing, progress, rate)); }
+    void stop() override { action->stop(); }
     TimedAction* reverse() const override { return create<Eased>(action->reverse(), mirrored(easing), rate); }
 
 private:

@@ -99,7 +99,7 @@ void Node::removeFromParent(bool cleanup) {
 
 void Node::cleanup() {
     // Actions and timers may hold the nodes that hold them: letting them go breaks such rings.
-    actions.clear();
+    stopAllActions();
     timers.clear();
     for (const Ptr<Node>& child : std::vector(children))
         child->cleanup();
@@ -220,21 +220,37 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAction(Action* action) {
-    std::erase(actions, action);
+    stopActionsWhere([&](const Action& running) { return &running == action; }, false);
 }
 
 void Node::stopActionByTag(int actionTag) {
-    const auto found = std::find_if(actions.begin(), actions.end(), [&](auto& a) { return a->getTag() == actionTag; });
-    if (found != actions.end())
-        actions.erase(found);
+    stopActionsWhere([&](const Action& running) { return running.getTag() == actionTag; }, true);
 }
 
 void Node::stopAllActionsByTag(int actionTag) {
-    std::erase_if(actions, [&](const Ptr<Action>& action) { return action->getTag() == actionTag; });
+    stopActionsWhere([&](const Action& running) { return running.getTag() == actionTag; }, false);
 }
 
 void Node::stopAllActions() {
-    actions.clear();
+    stopActionsWhere([](const Action&) { return true; }, false);
+}
+
+void Node::stopActionsWhere(const std::function<bool(const Action&)>& matches, bool firstOnly) {
+    // Taken off first and told afterwards, so that what an action does on stopping finds the list settled.
+    std::vector<Ptr<Action>> stopped;
+    for (auto it = actions.begin(); it != actions.end();) {
+        if (matches(**it)) {
+            stopped.push_back(std::move(*it));
+            it = actions.erase(it);
+            if (firstOnly)
+                break;
+        } else {
+            ++it;
+        }
+    }
+    for (const Ptr<Action>& action : stopped)
+        if (!action->isDone())
+            action->stop();
 }
 
 Action* Node::getActionByTag(int actionTag) const {

@@ -160,6 +160,8 @@ private:
     void detachChild(std::size_t index, bool cleanup);
     void sortChildren();
     void stepActions(double seconds);
+    /// Takes off the matching actions (the first only, or all) and tells those not yet ended that they were stopped.
+    void stopActionsWhere(const std::function<bool(const Action&)>& matches, bool firstOnly);
     static void assignDrawOrder(Node& node, int& counter);
 
     Node* parent = nullptr;

@@ -182,6 +182,8 @@ Rect ViewStatePlay::getBoardArea() const {
 
 void ViewStatePlay::initBoard() {
     retireBoardView();
+    // A powerup effect cut short with its board must not leave the new one locked.
+    powerupAnimating = false;
     if (boardView) {
         boardView->removeFromParent();
         boardView = nullptr;
@@ -244,7 +246,8 @@ void ViewStatePlay::onActionEnd(ActionBoard*) {
 }
 
 void ViewStatePlay::onFocus() {
-    topPanel->setEnabled(true);
+    if (topPanel)
+        topPanel->setEnabled(true);
     menu->setEnabled(true);
     if (powerupsView)
         powerupsView->setEnabled(true);
@@ -252,7 +255,8 @@ void ViewStatePlay::onFocus() {
 }
 
 void ViewStatePlay::onLostFocus() {
-    topPanel->setEnabled(false);
+    if (topPanel)
+        topPanel->setEnabled(false);
     menu->setEnabled(false);
     if (powerupsView)
         powerupsView->setEnabled(false);
@@ -325,6 +329,8 @@ float ViewStatePlay::moveBoardIn(float wait) {
 
 void ViewStatePlay::onLevelRestartedNew() {
     controller->incAnimation();
+    powerupAnimating = false;
+    updateBoardTouches();
     const float out = boardView ? boardView->animateOut(0) : 0;
     runAction(sequence(delay(out), call([this] { onLevelRestartOutFinished(); })));
     topPanel->updateData(true);
@@ -378,12 +384,14 @@ void ViewStatePlay::onEvent(CustomEventType type, int) {
         }
         break;
     case EventPowerupAnimationStart:
-        topPanel->setEnabled(false);
+        if (topPanel)
+            topPanel->setEnabled(false);
         powerupAnimating = true;
         updateBoardTouches();
         break;
     case EventPowerupAnimationEnd:
-        topPanel->setEnabled(true);
+        if (topPanel)
+            topPanel->setEnabled(true);
         powerupAnimating = false;
         updateBoardTouches();
         break;

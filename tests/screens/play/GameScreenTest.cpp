@@ -193,6 +193,43 @@ TEST(GameScreen, ArmingAnotherPowerupDisarmsTheFirst) {
 
     game.tap(Launch::centreOf(game.screen()->getMenuItem()));
     EXPECT_FALSE(bar->isActive()) << "the in-level menu disarms";
+    game.play(1);
+    game.controller.doDialogCancel();
+    game.settle();
+}
+
+/// Counts one kind of event on the game's bus.
+struct EventCount : CustomEventListener {
+    explicit EventCount(CustomEventType type) : type(type) {}
+    void onEvent(CustomEventType event, int) override { count += event == type; }
+    CustomEventType type;
+    int count = 0;
+};
+
+TEST(PowerupBar, ASoundGreetsAUseGainedButNotTheFirstCountNorALoss) {
+    PlayingLevel game(1, 2);
+    EventCount countUps(EventPowerupCountUp);
+    game.game().getCustomEventsManager()->addListener(&countUps);
+    Powerup* bomb = game.game().getPowerupsManager()->getPowerup(PowerupBomb);
+    PowerupView* button = game.screen()->getPowerupsView()->getPowerup(PowerupBomb);
+    const int start = bomb->available;
+    EXPECT_EQ(button->getShownCount(), start);
+
+    bomb->available = start + 1;
+    button->refresh();
+    bomb->available = 0;
+    button->refresh();
+    EXPECT_EQ(countUps.count, 1);
+    EXPECT_EQ(button->getSelectedIndex(), PowerupView::LookEmpty);
+    EXPECT_FALSE(button->isEnabled());
+    ASSERT_EQ(button->getDigitsNode()->getChildren().size(), 1u) << "a count of 0 still shows its digit";
+
+    // An empty button that is somehow pressed disarms instead of arming.
+    game.game().getPowerupsManager()->getPowerup(PowerupHammer)->available = 1;
+    game.game().activatePowerup(PowerupHammer);
+    button->activate();
+    EXPECT_FALSE(game.screen()->getPowerupsView()->isActive());
+    game.game().getCustomEventsManager()->removeListener(&countUps);
 }
 
 TEST(GameScreen, TheBoardHearsNothingUnderADialog) {
@@ -246,6 +283,9 @@ TEST(GameScreen, TheBackKeyAsksWhetherToStop) {
     game.pressBack();
     game.play(1);
     EXPECT_EQ(game.controller.getCurrentState(), StateDialogConfirmationStopGame);
+    game.controller.doDialogCancel();
+    game.settle();
+    EXPECT_EQ(game.controller.getCurrentState(), StatePlay);
 }
 
 } // namespace
