@@ -79,8 +79,11 @@ def gauge(part):
         return f'<path d="{d}" fill="none" stroke="#7be05a" stroke-width="6" stroke-linecap="round"/>' \
                f'<path d="{d}" fill="none" stroke="#d8ffc0" stroke-width="1.5" stroke-linecap="round" transform="translate(-.6 -.8)"/>'
     if part == "frame":
-        return f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="11" stroke-linecap="round" opacity=".9"/>' \
-               f'<path d="{d}" fill="none" stroke="#5a3a20" stroke-width="6" stroke-linecap="round" opacity=".0"/>'
+        # Drawn over the gauge, so only its rim is ink: the track inside stays clear for the charge to show.
+        return f'<mask id="hollow" maskUnits="userSpaceOnUse" x="0" y="0" width="72" height="72">' \
+               f'<path d="{d}" fill="none" stroke="#fff" stroke-width="12" stroke-linecap="round"/>' \
+               f'<path d="{d}" fill="none" stroke="#000" stroke-width="6.5" stroke-linecap="round"/></mask>' \
+               f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="11" stroke-linecap="round" opacity=".9" mask="url(#hollow)"/>'
     if part == "glow":
         return f'<path d="{d}" fill="none" stroke="#b8ff90" stroke-width="12" stroke-linecap="round" opacity=".55" filter="url(#blur4)"/>'
     # the mask: a grey that rises along the arc, opaque everywhere

@@ -60,7 +60,9 @@ bool DialogViewState::handleBackButton() {
 void DialogViewState::onInitAnimationIn() {
     controller->incAnimation();
     const float duration = dialog ? dialog->animateIn() : 0;
-    addActionIn(targeted(this, delay(duration)));
+    // The queue runs on the layer itself: a wait aimed at the layer would hold it, and an app ending mid-animation
+    // would never free it.
+    addActionIn(delay(duration));
     if (overlay) {
         overlay->setOpacity(0);
         addActionIn(targeted(overlay, fadeTo(0.8f * duration, kDialogOverlayOpacity)));
@@ -70,7 +72,7 @@ void DialogViewState::onInitAnimationIn() {
 void DialogViewState::onInitAnimationOut() {
     controller->incAnimation();
     const float duration = dialog ? dialog->animateOut() : 0;
-    addActionOut(targeted(this, delay(duration)));
+    addActionOut(delay(duration));
     if (overlay)
         addActionOut(targeted(overlay, fadeTo(0.8f * duration, 0)));
     setOutDuration(duration);

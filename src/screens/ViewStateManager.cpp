@@ -53,10 +53,12 @@ ViewStateManager::~ViewStateManager() {
 }
 
 void ViewStateManager::terminateLayers() {
-    // A layer's queued animation may hold the layer itself: only its end lets go of it.
+    // A layer's animation, queued or running, may hold the layer itself: only its end or a stop lets go of it.
     for (const Ptr<Node>& child : std::vector(getChildren()))
-        if (auto* layer = dynamic_cast<ViewLayer*>(child.get()))
+        if (auto* layer = dynamic_cast<ViewLayer*>(child.get())) {
             layer->onTerm();
+            layer->cleanup();
+        }
 }
 
 bool ViewStateManager::init(GameController* gameController) {
