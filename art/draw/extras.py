@@ -113,6 +113,10 @@ def location_picture(name, w, h):
     if pic == "bkg_2":
         base = {1: ("#e3c893", 0.35), 2: ("#8fb870", 0.2), 3: ("#c98a52", 0.3), 5: ("#78b8c0", 0.15), 6: ("#5a7088", 0.25)}[loc]
         body = hills(w, h, h * base[1], base[0], 16, loc)
+        if loc in (3, 6):
+            # The land of the sky picture reaches on down behind this one's hills, so no gap shows between them.
+            land = {3: "#d9a46a", 6: "#8aa0b8"}[loc]
+            body = f'<rect width="{w}" height="{h * base[1] + 60:.0f}" fill="{land}"/>' + body
         body += hills(w, h, h * base[1] + 70, shade_of(base[0], 0.88), 12, loc + 1)
         body += hills(w, h, h * base[1] + 170, shade_of(base[0], 0.76), 10, loc + 2)
         if loc == 1:

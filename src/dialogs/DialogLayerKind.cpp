@@ -14,6 +14,9 @@
 #include "dialogs/DialogViewState.h"
 #include "dialogs/DialogViewTutorial.h"
 #include "dialogs/DialogViewWorldNotice.h"
+#include "dialogs/extras/DialogViewBonusLevel.h"
+#include "dialogs/extras/DialogViewLevelInfo.h"
+#include "dialogs/extras/DialogViewWelcome.h"
 
 #include <algorithm>
 #include <iterator>
@@ -120,6 +123,18 @@ const DialogLayerKind kLayers[] = {
      clickThen<&C::doDialogCancel>, centre},
     {StateDialogSettings, "StateDialogSettings", plain<DialogViewSettings>, clickThen<&C::doDialogCancel>, centre},
     {StateDialogSettingsGameplay, "StateDialogSettings", plain<DialogViewSettingsGameplay>,
+     clickThen<&C::doDialogCancel>, centre},
+    {StateDialogLevelInfo, "DialogViewStateLevelInfo", plain<DialogViewLevelInfo>, clickThen<&C::doDialogCancel>,
+     centre},
+    {StateDialogBonusLevelInfo, "DialogViewStateBonusLevelInfo", plain<DialogViewBonusLevelInfo>,
+     clickThen<&C::doDialogCancel>, centre},
+    {StateDialogBonusLevelFailed, "StateDialogBonusLevelFailed", plain<DialogViewBonusLevelFailed>,
+     clickThen<&C::doRepeatLevel>, aboveVideoPanel},
+    {StateDialogBonusLevelFinished, "StateDialogBonusLevelFinished", plain<DialogViewBonusLevelFinished>,
+     clickThen<&C::doNextLevel>, centre},
+    {StateDialogFirstWelcome, "DialogViewStateFirstWelcome", plain<DialogViewFirstWelcome>,
+     clickThen<&C::doDialogCancel>, centre},
+    {StateDialogWelcomeLocation, "DialogViewStateWelcomeLocation", withArgument<DialogViewWelcomeLocation>,
      clickThen<&C::doDialogCancel>, centre},
 };
 
