@@ -2,29 +2,30 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/controller/GameController.h"
-#include "app/loading/LoadingManager.h"
-#include "app/loading/LoadingRunner.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "model/Misc.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 #include "platform/desktop/System.h"
+#include "screens/ViewStateManager.h"
 
 namespace trove {
 
 Application::Application() = default;
 
 Application::~Application() {
-    loadingRunner.reset();
-    loading.reset();
     for (Ptr<CustomListener>* listener : {&pausedListener, &resumedListener, &quittingListener}) {
         if (*listener && engine)
             engine->getEvents().remove(listener->get());
         listener->reset();
     }
-    controller.reset();
+    // The screens call the controller as they leave the scene, so the scene goes first.
+    if (engine) {
+        engine->setScene(create<Node>());
+        (void)engine->frame();
+    }
     scene.reset();
+    controller.reset();
     engine.reset();
     Misc::term();
 }
@@ -47,12 +48,14 @@ bool Application::applicationDidFinishLaunching() {
     (void)controller->init();
     controller->designSize = {kDesignWidth, kDesignHeight};
 
-    scene = create<Node>();
-    scene->setContentSize({kDesignWidth, kDesignHeight});
+    // The screens' manager makes the scene and the boot screen, which runs the loading.
+    ViewStateManager* manager = ViewStateManager::create(controller.get());
+    if (!manager)
+        return false;
+    scene = manager->getMainScene();
     engine->setScene(scene.get());
     listen();
     controller->doLoading();
-    startLoading();
     return true;
 }
 
@@ -65,18 +68,6 @@ void Application::listen() {
         if (controller)
             controller->saveAll();
     });
-}
-
-void Application::startLoading() {
-    controller->doPreloadStep();
-    loading = std::make_unique<LoadingManager>();
-    addGameLoadingSteps(*loading, controller.get());
-    loadingRunner = std::make_unique<LoadingRunner>(*scene, *loading);
-    loadingRunner->start([](int percent) { logDebug("loading: ", percent, "%"); },
-                         [this] {
-                             controller->setMainMenuPrepared();
-                             controller->doStart();
-                         });
 }
 
 void Application::applicationDidEnterBackground() {

@@ -9,13 +9,11 @@ namespace trove {
 class CustomListener;
 class Engine;
 class GameController;
-class LoadingManager;
-class LoadingRunner;
 class Node;
 
-/// The game as one object: it starts the engine, makes the controller and the scene, and runs the loading. The
-/// engine tells it when the app goes to the background and comes back, and when it is about to end, so that what
-/// the player earned is saved however the app is closed.
+/// The game as one object: it starts the engine, makes the controller and the screens' scene, whose boot screen runs
+/// the loading. The engine tells it when the app goes to the background and comes back, and when it is about to end, so
+/// that what the player earned is saved however the app is closed.
 class Application {
 public:
     Application();
@@ -39,13 +37,10 @@ public:
 
 private:
     void listen();
-    void startLoading();
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<GameController> controller;
     Ptr<Node> scene;
-    std::unique_ptr<LoadingManager> loading;
-    std::unique_ptr<LoadingRunner> loadingRunner;
     Ptr<CustomListener> pausedListener;
     Ptr<CustomListener> resumedListener;
     Ptr<CustomListener> quittingListener;

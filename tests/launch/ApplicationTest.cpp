@@ -2,8 +2,10 @@
 
 #include "app/controller/GameController.h"
 #include "engine/Engine.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/store/StorageConfig.h"
 #include "platform/Files.h"
+#include "screens/loader/ViewStateLoader.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,17 @@
 
 namespace trove {
 namespace {
+
+/// The first node of that kind in the tree, depth first.
+template <typename Kind>
+Kind* findChild(Node* node) {
+    if (auto* found = dynamic_cast<Kind*>(node))
+        return found;
+    for (const Ptr<Node>& child : node->getChildren())
+        if (auto* found = findChild<Kind>(child.get()))
+            return found;
+    return nullptr;
+}
 
 /// The whole program offscreen, on the sandbox's clock.
 class ApplicationTest : public testing::Test {
@@ -35,13 +48,21 @@ protected:
     Application application;
 };
 
-TEST_F(ApplicationTest, LoadingRunsItsStepsAndEndsOnTheMainMenu) {
+TEST_F(ApplicationTest, LoadingWaitsForTheNoticeThenRunsItsStepsAndEndsOnTheMainMenu) {
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     GameController& controller = *application.getController();
     EXPECT_EQ(controller.getCurrentState(), StateLoader);
+    play(3.0);
+    EXPECT_EQ(controller.getCurrentState(), StateLoader) << "a first launch asks about privacy before it loads";
+    EXPECT_EQ(controller.game, nullptr);
+
+    auto* loader = findChild<ViewStateLoader>(application.getEngine()->getScene());
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(loader->getItemOk(), nullptr);
+    loader->getItemOk()->activate();
     play(2.0);
     EXPECT_EQ(controller.getCurrentState(), StateLoader) << "26 steps, one every 0.1 s";
-    play(1.0);
+    play(1.5);
     EXPECT_EQ(controller.getCurrentState(), StateMainMenu);
     EXPECT_NE(controller.game, nullptr);
     EXPECT_NE(application.getEngine()->getPrograms().get("shaderStatusMask"), nullptr);
