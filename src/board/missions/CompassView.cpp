@@ -12,15 +12,15 @@ struct CompassLook {
     const char* second;
     float angle;
 };
-constexpr const char* kRed = "compass/compass_arrow_red.png";
-constexpr const char* kWhite = "compass/compass_arrow_white.png";
+constexpr const char* kRed = "gfx/compass/compass_arrow_red.png";
+constexpr const char* kWhite = "gfx/compass/compass_arrow_white.png";
 constexpr CompassLook kLooks[] = {{kWhite, 180}, {kWhite, 0}, {nullptr, 0}, {kRed, 0}, {kWhite, 225}, {kWhite, 135}};
 
 } // namespace
 
 CompassView::CompassView(GameController* controller, GravityType gravityType)
     : controller(controller), gravityType(gravityType) {
-    compassBase = create<Sprite>("compass/compass_base.png");
+    compassBase = create<Sprite>("gfx/compass/compass_base.png");
     addChild(compassBase);
     setContentSize(compassBase->getContentSize());
     arrowsNode = create<Node>();

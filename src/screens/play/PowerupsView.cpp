@@ -114,6 +114,13 @@ PowerupView* PowerupsView::getPowerup(PowerupType type) const {
     return nullptr;
 }
 
+bool PowerupsView::containsPoint(Vec2 point) const {
+    for (const PowerupView* view : {hammerView, bombView, wandView})
+        if (view && Rect{{0, 0}, view->getBoundingBox().size}.contains(point))
+            return true;
+    return false;
+}
+
 PowerupView* PowerupsView::viewOf(const Powerup* powerup) const {
     for (PowerupView* view : {hammerView, bombView, wandView})
         if (view->getPowerup() == powerup)

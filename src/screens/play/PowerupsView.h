@@ -31,6 +31,8 @@ public:
 
     /// The button of a powerup type, or nothing.
     [[nodiscard]] PowerupView* getPowerup(PowerupType type) const;
+    /// Whether the point lies in the box of one of the buttons, each box taken from the origin.
+    [[nodiscard]] bool containsPoint(Vec2 point) const;
     [[nodiscard]] Menu* getMenu() const { return menu; }
 
     void onEnter() override;

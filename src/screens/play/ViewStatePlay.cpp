@@ -180,6 +180,15 @@ Rect ViewStatePlay::getBoardArea() const {
     return {{0, 0}, {width, height}};
 }
 
+Rect ViewStatePlay::getArea() const {
+    const VisibleArea area = VisibleArea::get();
+    const float panel = topPanel ? static_cast<float>(topPanel->getPanelHeight()) : 0;
+    const float bar = powerupsView ? powerupsView->getContentSize().height : 0;
+    return {{0, 0},
+            {area.size.width - kBoardMarginWidth,
+             area.size.height - controller->getSafeAreaInsetBottom() - panel - getBannerHeight() - 2 * bar}};
+}
+
 void ViewStatePlay::initBoard() {
     retireBoardView();
     // A powerup effect cut short with its board must not leave the new one locked.
@@ -304,6 +313,26 @@ void ViewStatePlay::menuUndoCallback(MenuItem&) {
         powerupsView->deactivateAll();
     if (game() && game()->isUndo())
         controller->doUndo();
+}
+
+void ViewStatePlay::onMenuUndo() {
+    controller->doUndo();
+}
+
+void ViewStatePlay::menuPowerupHammerCallback(MenuItem&) {
+    controller->dispatchEvent(EventClick);
+}
+
+void ViewStatePlay::menuPowerupWandCallback(MenuItem&) {
+    controller->dispatchEvent(EventClick);
+}
+
+void ViewStatePlay::menuPowerupBombCallback(MenuItem&) {
+    controller->dispatchEvent(EventClick);
+}
+
+void ViewStatePlay::boardViewAnimationInFinished() {
+    controller->decAnimation();
 }
 
 float ViewStatePlay::moveBoardOut(float wait) {

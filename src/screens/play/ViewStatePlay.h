@@ -58,6 +58,16 @@ public:
     [[nodiscard]] float getBannerHeight() const;
     /// The rectangle that the board view lays its board out in.
     [[nodiscard]] Rect getBoardArea() const;
+    /// An older, plainer measure of the play area, kept with the screen: the visible size less the side margin, the
+    /// panel, the banner gap, the bottom inset and twice the powerup bar.
+    [[nodiscard]] Rect getArea() const;
+
+    /// Undoes the last move; the undo button's own callback checks first whether an undo is possible.
+    void onMenuUndo();
+    void menuPowerupHammerCallback(MenuItem& sender);
+    void menuPowerupWandCallback(MenuItem& sender);
+    void menuPowerupBombCallback(MenuItem& sender);
+    void boardViewAnimationInFinished();
 
     [[nodiscard]] BoardView* getBoardView() const { return boardView; }
     [[nodiscard]] ViewTopPanelPlay* getTopPanel() const { return topPanel; }
