@@ -95,6 +95,11 @@ float aboveVideoPanel(const GameController& controller) {
     return controller.isLevelFailedRewardAvailable() ? 0.6f : 0.5f;
 }
 
+/// The bonus reward sheet stands below the centre of the screen.
+float belowCentre(const GameController&) {
+    return 0.4f;
+}
+
 using C = GameController;
 const DialogLayerKind kLayers[] = {
     {StateDialogLevelFinished, "StateDialogLevelFinished", plain<DialogViewLevelFinished>, clickThen<&C::doNextLevel>,
@@ -124,14 +129,13 @@ const DialogLayerKind kLayers[] = {
     {StateDialogSettings, "StateDialogSettings", plain<DialogViewSettings>, clickThen<&C::doDialogCancel>, centre},
     {StateDialogSettingsGameplay, "StateDialogSettings", plain<DialogViewSettingsGameplay>,
      clickThen<&C::doDialogCancel>, centre},
-    {StateDialogLevelInfo, "DialogViewStateLevelInfo", plain<DialogViewLevelInfo>, clickThen<&C::doDialogCancel>,
-     centre},
-    {StateDialogBonusLevelInfo, "DialogViewStateBonusLevelInfo", plain<DialogViewBonusLevelInfo>,
+    {StateDialogLevelInfo, "StateDialogLevelFailed", plain<DialogViewLevelInfo>, clickThen<&C::doDialogCancel>, centre},
+    {StateDialogBonusLevelInfo, "StateDialogLevelFailed", plain<DialogViewBonusLevelInfo>,
      clickThen<&C::doDialogCancel>, centre},
     {StateDialogBonusLevelFailed, "StateDialogBonusLevelFailed", plain<DialogViewBonusLevelFailed>,
-     clickThen<&C::doRepeatLevel>, aboveVideoPanel},
-    {StateDialogBonusLevelFinished, "StateDialogBonusLevelFinished", plain<DialogViewBonusLevelFinished>,
-     clickThen<&C::doNextLevel>, centre},
+     clickThen<&C::doRepeatLevel>, centre},
+    {StateDialogBonusLevelFinished, "StateDialogLevelFinished", plain<DialogViewBonusLevelFinished>,
+     clickThen<&C::doNextLevel>, belowCentre},
     {StateDialogFirstWelcome, "DialogViewStateFirstWelcome", plain<DialogViewFirstWelcome>,
      clickThen<&C::doDialogCancel>, centre},
     {StateDialogWelcomeLocation, "DialogViewStateWelcomeLocation", withArgument<DialogViewWelcomeLocation>,

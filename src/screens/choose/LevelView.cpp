@@ -111,7 +111,7 @@ void LevelView::addLockedSpecials() {
 }
 
 void LevelView::addUnlockedSpecials() {
-    if (number <= 1000 && !bonus)
+    if (number <= 1000)
         addNumber(number, centre().x, centre().y);
 }
 

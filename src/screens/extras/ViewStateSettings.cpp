@@ -102,8 +102,8 @@ ViewStateSettings::Item& ViewStateSettings::addItem(Slot slot, MenuItem* item, c
     const VisibleArea area = VisibleArea::get();
     Item& entry = items[slot];
     entry.item = item;
-    entry.home = {area.origin.x + kPlaces[slot].share.x * area.size.width,
-                  area.origin.y + kPlaces[slot].share.y * area.size.height};
+    // Shares of the visible size, measured from the corner of the layer rather than the visible origin.
+    entry.home = {kPlaces[slot].share.x * area.size.width, kPlaces[slot].share.y * area.size.height};
     entry.rotation = slot == Blind ? Misc::getNextFloatSign() * Misc::getNextFloat(7, 15) : kPlaces[slot].rotation;
     item->setPosition(entry.home);
     item->setRotation(entry.rotation);

@@ -109,6 +109,7 @@ void ViewStateLoader::showPolicyDialog() {
     scroll->setBounceEnabled(false);
     scroll->setTouchEnabled(true);
     scroll->setScrollBarEnabled(true);
+    scroll->setScrollBarColor({0, 0, 0});
     scroll->setPosition(20, kPopupSize.height - scroll->getContentSize().height - 80);
     popup->addChild(scroll);
     getPrivacyPolicy(scroll, 0.9f * scroll->getContentSize().width);

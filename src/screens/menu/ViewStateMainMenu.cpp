@@ -146,8 +146,9 @@ void ViewStateMainMenu::menuSettingsCallback() {
 }
 
 bool ViewStateMainMenu::handleBackButton() {
-    controller->dispatchEvent(EventClick);
-    controller->doConfirmExitGame();
+    // The key is taken even while the screen is not focused, so that it never reaches anyone else.
+    if (press())
+        controller->doConfirmExitGame();
     return true;
 }
 
