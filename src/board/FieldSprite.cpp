@@ -19,7 +19,7 @@ FieldSprite* FieldSprite::create(BoardField* field, std::string_view frameName) 
     return sprite;
 }
 
-FieldSprite::FieldSprite(BoardField* field, SpriteFrame* frame) : Sprite(frame), field(field) {
+FieldSprite::FieldSprite(BoardField* field, SpriteFrame* frame) : CellSprite(frame), field(field) {
     if (field)
         fieldType = field->type;
 }
@@ -33,15 +33,6 @@ ProgramState* FieldSprite::brightnessState() {
         shared->setUniform("f_bright", kChainBrightness);
     }
     return shared.get();
-}
-
-void FieldSprite::setNewSize(float w, float h) {
-    width = w;
-    height = h;
-    const Size content = getContentSize();
-    baseScaleX = content.width > 0 ? w / content.width : 1;
-    baseScaleY = content.height > 0 ? h / content.height : 1;
-    setScale(baseScaleX, baseScaleY);
 }
 
 void FieldSprite::setNewScale(float sx, float sy) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Sprite.h"
+#include "board/CellSprite.h"
 
 #include <deque>
 #include <string_view>
@@ -16,7 +16,7 @@ enum FieldType : int;
 ///
 /// The looks run as tagged actions of their own, so that turning a look on or off never stops a fall or a fly-in that
 /// is moving the sprite at the same time.
-class FieldSprite : public Sprite {
+class FieldSprite : public CellSprite {
 public:
     /// Tags of the sprite's own actions: the scale of a look or a pop, the turn of a pop, the hint's fade.
     static constexpr int kTagScale = 1001;
@@ -30,7 +30,6 @@ public:
     [[nodiscard]] static FieldSprite* create(BoardField* field, std::string_view frameName);
     ~FieldSprite() override;
 
-    void setNewSize(float w, float h);
     void setNewScale(float sx, float sy);
     /// Scale 0 now; after `delay` it grows to its base scale while turning once; `animationEnd` counts `nominal`.
     void animateIn(float delay, float nominal);
@@ -49,10 +48,6 @@ public:
 
     BoardField* field = nullptr;
     FieldType fieldType{};
-    float width = 0;
-    float height = 0;
-    float baseScaleX = 0;
-    float baseScaleY = 0;
     float skinScale = 1;
     float animationEnd = 0;
     int column = 0;

@@ -15,15 +15,6 @@ TileSprite* TileSprite::create(BoardTile* tile, std::string_view frameName) {
     return sprite;
 }
 
-void TileSprite::setNewSize(float w, float h) {
-    width = w;
-    height = h;
-    const Size content = getContentSize();
-    baseScaleX = content.width > 0 ? w / content.width : 1;
-    baseScaleY = content.height > 0 ? h / content.height : 1;
-    setScale(baseScaleX, baseScaleY);
-}
-
 void TileSprite::setNewScale(float sx, float sy) {
     baseScaleX = sx;
     baseScaleY = sy;

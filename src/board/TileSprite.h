@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Sprite.h"
+#include "board/CellSprite.h"
 
 #include <string_view>
 
@@ -10,12 +10,11 @@ class BoardTile;
 
 /// The picture of one cell of the board, with the scale that fits it into the cell and the offset that the square
 /// grid adds to its place.
-class TileSprite : public Sprite {
+class TileSprite : public CellSprite {
 public:
     /// Null when the sheets hold no frame of that name. The tile is null for a layout's probe.
     [[nodiscard]] static TileSprite* create(BoardTile* tile, std::string_view frameName);
 
-    void setNewSize(float w, float h);
     /// Keeps `width` and `height`.
     void setNewScale(float sx, float sy);
     void setOffset(float x, float y) {
@@ -26,16 +25,12 @@ public:
     void animateOut(float delay);
 
     BoardTile* tile = nullptr;
-    float width = 0;
-    float height = 0;
-    float baseScaleX = 0;
-    float baseScaleY = 0;
     float offsetX = 0;
     float offsetY = 0;
     float animationEnd = 0;
 
 private:
-    TileSprite(BoardTile* tile, SpriteFrame* frame) : Sprite(frame), tile(tile) {}
+    TileSprite(BoardTile* tile, SpriteFrame* frame) : CellSprite(frame), tile(tile) {}
 };
 
 } // namespace trove
