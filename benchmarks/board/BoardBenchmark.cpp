@@ -6,6 +6,7 @@
 #include "model/game/Game.h"
 #include "model/progress/Powerup.h"
 #include "model/progress/PowerupsManager.h"
+#include "support/engine/BareGl.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -48,21 +49,7 @@ BoardSketch fullBoard(bool refill) {
 class BareLoop {
 public:
     BareLoop(BoardStage& stage, Texture* backgroundTexture) : background(backgroundTexture) {
-        const char* vertexSource = "attribute vec2 p; attribute vec2 t; uniform mat4 m; varying vec2 v;"
-                                   "void main() { gl_Position = m * vec4(p, 0.0, 1.0); v = t; }";
-        const char* fragmentSource = "precision mediump float; uniform sampler2D s; varying vec2 v;"
-                                     "void main() { gl_FragColor = texture2D(s, v); }";
-        program = glCreateProgram();
-        for (const auto& [kind, source] :
-             {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
-            const GLuint shader = glCreateShader(kind);
-            glShaderSource(shader, 1, &source, nullptr);
-            glCompileShader(shader);
-            glAttachShader(program, shader);
-        }
-        glBindAttribLocation(program, 0, "p");
-        glBindAttribLocation(program, 1, "t");
-        glLinkProgram(program);
+        program = makeBareQuadProgram();
         const SpriteFrame* field = stage.engine->getTextures().getFrame(
             stage.controller.skinManager->getSkinField(FieldType1, BoardTypeNormal));
         sheet = field->getTexture();

@@ -1,5 +1,6 @@
 #include "engine/render/Gl.h"
 #include "engine/scene/Sprite.h"
+#include "support/engine/BareGl.h"
 #include "support/engine/Stage.h"
 
 #include <SDL.h>
@@ -44,21 +45,7 @@ void buildScene(Stage& stage) {
 class BareLoop {
 public:
     explicit BareLoop(Stage& stage) {
-        const char* vertexSource = "attribute vec2 p; attribute vec2 t; uniform mat4 m; varying vec2 v;"
-                                   "void main() { gl_Position = m * vec4(p, 0.0, 1.0); v = t; }";
-        const char* fragmentSource = "precision mediump float; uniform sampler2D s; varying vec2 v;"
-                                     "void main() { gl_FragColor = texture2D(s, v); }";
-        program = glCreateProgram();
-        for (const auto& [stage, source] :
-             {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
-            const GLuint shader = glCreateShader(stage);
-            glShaderSource(shader, 1, &source, nullptr);
-            glCompileShader(shader);
-            glAttachShader(program, shader);
-        }
-        glBindAttribLocation(program, 0, "p");
-        glBindAttribLocation(program, 1, "t");
-        glLinkProgram(program);
+        program = makeBareQuadProgram();
         background = stage.engine->getTextures().getTexture("background.png");
         tile = stage.engine->getTextures().getTexture("tile.png");
         std::vector<float> corners;
