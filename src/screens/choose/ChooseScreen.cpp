@@ -1,5 +1,7 @@
 #include "screens/choose/ChooseScreen.h"
 
+#include "app/controller/GameController.h"
+#include "app/services/LanguageManager.h"
 #include "engine/scene/Sprite.h"
 #include "screens/VisibleArea.h"
 
@@ -13,6 +15,19 @@ Sprite* addChooseBackground(Node& screen) {
     background->setPosition(area.centre());
     screen.addChild(background, 0);
     return background;
+}
+
+ViewTopPanelChooseScreen* addChooseTopPanel(Node& screen, GameController* controller, const char* titleKey,
+                                            MenuCallback back, MenuCallback next, float inset) {
+    auto* panel = ViewTopPanelChooseScreen::create(controller, controller->languageManager->getString(titleKey),
+                                                   std::move(back), std::move(next));
+    if (!panel)
+        return nullptr;
+    const VisibleArea area = VisibleArea::get();
+    panel->setPosition(area.origin.x,
+                       area.origin.y + area.size.height - static_cast<float>(panel->getPanelHeight()) - inset);
+    screen.addChild(panel, 10);
+    return panel;
 }
 
 } // namespace trove

@@ -27,15 +27,9 @@ void ViewStateChooseLevel::setup(GameController* gameController) {
     ViewState::setup(gameController);
     initBackground();
 
-    const VisibleArea area = VisibleArea::get();
-    topPanel = ViewTopPanelChooseScreen::create(
-        controller, controller->languageManager->getString("IDS_TITLE_CHOOSE_LEVEL"),
-        [this](MenuItem&) { onMenuLeft(); }, [this](MenuItem&) { onMenuRight(); });
-    if (topPanel) {
-        topPanel->setPosition(area.origin.x,
-                              area.origin.y + area.size.height - static_cast<float>(topPanel->getPanelHeight()));
-        addChild(topPanel, 10);
-    }
+    topPanel = addChooseTopPanel(
+        *this, controller, "IDS_TITLE_CHOOSE_LEVEL", [this](MenuItem&) { onMenuLeft(); },
+        [this](MenuItem&) { onMenuRight(); });
     loadLevels();
     overlay = addOverlay(*this);
 }

@@ -51,10 +51,6 @@ void ViewStateChooseWorld::setup(GameController* gameController) {
     ViewState::setup(gameController);
     initBackground();
     const VisibleArea area = VisibleArea::get();
-    topPanel = ViewTopPanelChooseScreen::create(
-        controller, controller->languageManager->getString("IDS_TITLE_CHOOSE_WORLD"),
-        [this](MenuItem&) { onMenuLeft(); }, [this](MenuItem&) { onMenuRight(); });
-
     if (const float inset = controller->getSafeAreaInsetTop(); inset > 0) {
         insetStrip = create<Sprite>("panel_top_inset.png");
         const Size size = insetStrip->getContentSize();
@@ -64,11 +60,9 @@ void ViewStateChooseWorld::setup(GameController* gameController) {
         insetStrip->setPosition(area.origin.x + size.width / 2, area.origin.y + area.size.height - insetHeight / 2);
         addChild(insetStrip, 10);
     }
-    if (topPanel) {
-        topPanel->setPosition(area.origin.x, area.origin.y + area.size.height -
-                                                 static_cast<float>(topPanel->getPanelHeight()) - insetHeight);
-        addChild(topPanel, 10);
-    }
+    topPanel = addChooseTopPanel(
+        *this, controller, "IDS_TITLE_CHOOSE_WORLD", [this](MenuItem&) { onMenuLeft(); },
+        [this](MenuItem&) { onMenuRight(); }, insetHeight);
     initChests();
     showChests();
     overlay = addOverlay(*this);
