@@ -274,8 +274,7 @@ void ViewStatePlay::onLostFocus() {
 
 void ViewStatePlay::onInitAnimationIn() {
     controller->incAnimation();
-    overlay->setOpacity(kOverlayStart);
-    addActionIn(targeted(overlay, fadeTo(kOverlaySeconds, 0)));
+    queueOverlayIn(*this, overlay);
 }
 
 void ViewStatePlay::onInitAnimationOut() {
