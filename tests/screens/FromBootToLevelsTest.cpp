@@ -48,6 +48,11 @@ TEST(FromBoot, TheNoticeComesFirstAndTheMenuFollowsTheTicks) {
         game.pressBack();
         EXPECT_EQ(game.top<ViewStateLoader>(), loader) << "the back key is swallowed";
 
+        Widget sender;
+        for (const auto event : {Widget::TouchEvent::Began, Widget::TouchEvent::Moved, Widget::TouchEvent::Cancelled})
+            loader->touchOkCallback(sender, event);
+        EXPECT_TRUE(loader->getPopup()->isVisible()) << "the touch form of ok waits for the touch's end";
+
         const Rect full = Sprite("loader/progress_bar_inner.png").getTextureRect();
         const double accepted = Clock::seconds();
         game.tap(Launch::centreOf(loader->getItemOk()));

@@ -3,6 +3,7 @@
 #include "app/controller/GameController.h"
 #include "app/loading/LoadingManager.h"
 #include "app/services/LanguageManager.h"
+#include "app/state/CustomEventType.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -144,6 +145,20 @@ void ViewStateLoader::menuOkCallback() {
 void ViewStateLoader::menuMoreCallback() {
     if (!openWebPage(getWebPageAddress(WebPage::Privacy)))
         logError("The privacy policy could not be opened");
+}
+
+void ViewStateLoader::touchOkCallback(Widget&, Widget::TouchEvent event) {
+    if (event != Widget::TouchEvent::Ended)
+        return;
+    controller->dispatchEvent(EventClick);
+    menuOkCallback();
+}
+
+void ViewStateLoader::touchMoreCallback(Widget&, Widget::TouchEvent event) {
+    if (event != Widget::TouchEvent::Ended)
+        return;
+    controller->dispatchEvent(EventClick);
+    menuMoreCallback();
 }
 
 void ViewStateLoader::startLoading() {

@@ -2,6 +2,7 @@
 
 #include "app/state/ViewState.h"
 #include "engine/base/Geometry.h"
+#include "engine/widgets/Widget.h"
 #include "screens/CurtainHalves.h"
 
 #include <memory>
@@ -49,6 +50,9 @@ public:
 
     void menuOkCallback();
     void menuMoreCallback();
+    /// The two buttons' actions for touch widgets: on the touch's end only, after the click sound.
+    void touchOkCallback(Widget& sender, Widget::TouchEvent event);
+    void touchMoreCallback(Widget& sender, Widget::TouchEvent event);
 
 private:
     void showPolicyDialog();
