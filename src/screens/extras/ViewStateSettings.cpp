@@ -80,18 +80,10 @@ void ViewStateSettings::initItems() {
     menu = create<Menu>();
     addChild(menu, 1);
     addItem(Share,
-            create<MenuItemImageBright>(skins.getSkinMenuMainShare(),
-                                        [this](MenuItem&) {
-                                            controller->dispatchEvent(EventClick);
-                                            controller->doShare();
-                                        }),
+            create<MenuItemImageBright>(skins.getSkinMenuMainShare(), [this](MenuItem&) { menuShareCallback(); }),
             kPlaces[Share].onKey);
     addItem(Rate,
-            create<MenuItemImageBright>(skins.getSkinMenuMainRateMe(),
-                                        [this](MenuItem&) {
-                                            controller->dispatchEvent(EventClick);
-                                            controller->doRate();
-                                        }),
+            create<MenuItemImageBright>(skins.getSkinMenuMainRateMe(), [this](MenuItem&) { menuRateMeCallback(); }),
             kPlaces[Rate].onKey);
     addToggle(Music, controller->audioManager->isMusicEnabled());
     addToggle(Sound, controller->audioManager->isSoundEnabled());
@@ -131,7 +123,14 @@ MenuItemToggle* ViewStateSettings::addToggle(Slot slot, bool on) {
     };
     auto* toggle = create<MenuItemToggle>(std::vector<MenuItem*>{create<MenuItemImageBright>(pictures[slot].on),
                                                                  create<MenuItemImageBright>(pictures[slot].off)},
-                                          [this, slot](MenuItem&) { menuToggleCallback(slot); });
+                                          [this, slot](MenuItem&) {
+                                              if (slot == Music)
+                                                  menuMusicCallback();
+                                              else if (slot == Sound)
+                                                  menuSoundCallback();
+                                              else
+                                                  menuBlindModeCallback();
+                                          });
     toggle->setSelectedIndex(on ? 0 : 1);
     addItem(slot, toggle, on ? kPlaces[slot].onKey : kPlaces[slot].offKey);
     return toggle;
@@ -179,6 +178,24 @@ void ViewStateSettings::menuBack() {
     controller->doMainMenu();
 }
 
+void ViewStateSettings::menuRateMeCallback() {
+    controller->dispatchEvent(EventClick);
+    controller->doRate();
+}
+
+void ViewStateSettings::menuShareCallback() {
+    controller->dispatchEvent(EventClick);
+    controller->doShare();
+}
+
+TimedAction* ViewStateSettings::getActionIn(TimedAction* action) {
+    return easeQuadOut(action);
+}
+
+TimedAction* ViewStateSettings::getActionOut(TimedAction* action) {
+    return easeQuadIn(action);
+}
+
 bool ViewStateSettings::handleBackButton() {
     menuBack();
     return true;
@@ -222,8 +239,8 @@ void ViewStateSettings::onInitAnimationIn() {
         entry.item->setPosition(from);
         entry.item->setRotation(wildTilt(entry.rotation));
         entry.caption->setOpacity(0);
-        addActionIn(targeted(entry.item, sequence(delay(start.delay), spawn(easeQuadOut(rotateTo(0.3f, entry.rotation)),
-                                                                            easeQuadOut(moveTo(0.3f, entry.home))))));
+        addActionIn(targeted(entry.item, sequence(delay(start.delay), spawn(getActionIn(rotateTo(0.3f, entry.rotation)),
+                                                                            getActionIn(moveTo(0.3f, entry.home))))));
     }
 }
 
@@ -273,8 +290,8 @@ void ViewStateSettings::onInitAnimationOut() {
                   area.origin.y - size.height - 0.5f * caption.height};
             break;
         }
-        addActionOut(targeted(entry.item, spawn(easeQuadIn(rotateTo(leave.time, wildTilt(entry.rotation))),
-                                                easeQuadIn(moveTo(leave.time, to)))));
+        addActionOut(targeted(entry.item, spawn(getActionOut(rotateTo(leave.time, wildTilt(entry.rotation))),
+                                                getActionOut(moveTo(leave.time, to)))));
     }
     setOutDuration(0.2f);
 }

@@ -11,6 +11,7 @@ class Menu;
 class MenuItem;
 class MenuItemToggle;
 class Node;
+class TimedAction;
 
 /// A full screen of settings: switches for music, sound and the colour-blind mode and buttons to rate and to share
 /// the app, each a tilted picture with a white caption under it, scattered over the screen, and a back button in a
@@ -34,6 +35,17 @@ public:
     [[nodiscard]] MenuItem* getBackItem() const { return backItem; }
     [[nodiscard]] Node* getPanel() const { return panel; }
 
+    void menuBack();
+    void menuRateMeCallback();
+    void menuShareCallback();
+    void menuMusicCallback() { menuToggleCallback(Music); }
+    void menuSoundCallback() { menuToggleCallback(Sound); }
+    void menuBlindModeCallback() { menuToggleCallback(Blind); }
+
+    /// The items' motions come in slowing down and leave speeding up.
+    [[nodiscard]] static TimedAction* getActionIn(TimedAction* action);
+    [[nodiscard]] static TimedAction* getActionOut(TimedAction* action);
+
 private:
     struct Item {
         MenuItem* item = nullptr;
@@ -46,7 +58,6 @@ private:
     void initItems();
     Item& addItem(Slot slot, MenuItem* item, const char* captionKey);
     MenuItemToggle* addToggle(Slot slot, bool on);
-    void menuBack();
     void menuToggleCallback(Slot slot);
     void setCaption(Slot slot, const char* key);
 
