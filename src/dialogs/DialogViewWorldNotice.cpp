@@ -2,9 +2,9 @@
 
 #include "app/controller/GameController.h"
 #include "app/services/SkinManager.h"
+#include "board/particles/MyParticleSystemQuad.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
-#include "engine/particles/ParticleSystem.h"
 #include "model/Misc.h"
 #include "model/game/Game.h"
 #include "model/progress/NotificationManager.h"
@@ -18,9 +18,8 @@ constexpr const char* kFinishedTitles[] = {
     "IDS_GAME_FINISHED_TITLE_1", "IDS_GAME_FINISHED_TITLE_2", "IDS_GAME_FINISHED_TITLE_3", "IDS_GAME_FINISHED_TITLE_4",
     "IDS_GAME_FINISHED_TITLE_5", "IDS_GAME_FINISHED_TITLE_6", "IDS_GAME_FINISHED_TITLE_7", "IDS_GAME_FINISHED_TITLE_8"};
 
-/// The fountain: the engine's flower look, changed into white stars that grow as they fly.
-ParticleSettings fountainOfStars() {
-    ParticleSettings settings = ParticleSettings::flower(100);
+/// The fountain: the flower look, changed into white stars that grow as they fly.
+ParticleSettings fountainOfStars(ParticleSettings settings) {
     settings.startColor = {{1, 1, 1, 1}, {0, 0, 0, 0}};
     settings.endColor = {{0, 0, 0, 0}, {0, 0, 0, 0}};
     settings.radialAcceleration = {0, 10};
@@ -62,7 +61,8 @@ bool DialogViewWorldFinished::init() {
 }
 
 void DialogViewWorldFinished::initFireworks() {
-    fireworks = create<ParticleSystem>(fountainOfStars());
+    fireworks = MyParticleFlower::createWithTotalParticles(100);
+    fireworks->setSettings(fountainOfStars(fireworks->getSettings()));
     if (SpriteFrame* star = Engine::get().getTextures().getFrameOrPicture("gameplay/star.png"))
         fireworks->setFrame(star);
     addChild(fireworks, -1);
@@ -82,10 +82,7 @@ void DialogViewWorldFinished::particlesCallback() {
 float DialogViewWorldFinished::animateOut() {
     const float duration = DialogView::animateOut();
     fireworks->pauseEmission();
-    for (Particle& particle : fireworks->getParticles()) {
-        particle.remainingLife *= 0.2f;
-        particle.colorRate.a /= 0.2f;
-    }
+    fireworks->fadeOut(0.2f, 0.2f);
     return duration + 0.2f;
 }
 

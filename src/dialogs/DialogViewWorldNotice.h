@@ -4,7 +4,7 @@
 
 namespace trove {
 
-class ParticleSystem;
+class MyParticleSystemQuad;
 
 /// The two notices about worlds share their layout: a box at its natural size, a big title over a subtitle that
 /// hangs below it, and an ok button; both take 0.2 s longer to go than other boxes.
@@ -32,7 +32,7 @@ public:
     /// Stops the fountain and lets its stars fade quickly while the box leaves.
     float animateOut() override;
 
-    ParticleSystem* fireworks = nullptr;
+    MyParticleSystemQuad* fireworks = nullptr;
 
 private:
     void initFireworks();
