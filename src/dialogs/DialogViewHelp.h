@@ -18,6 +18,18 @@ public:
     void nextSection();
     void previousSection();
 
+    /// The five pages, each built for the given page size.
+    [[nodiscard]] Node* getSectionGameplay(Rect page) { return makeSection(0, page.size); }
+    [[nodiscard]] Node* getSectionPowerups(Rect page) { return makeSection(1, page.size); }
+    [[nodiscard]] Node* getSectionSettings(Rect page) { return makeSection(2, page.size); }
+    [[nodiscard]] Node* getSectionAds(Rect page) { return makeSection(3, page.size); }
+    [[nodiscard]] Node* getSectionPrivacyPolicy(Rect page) { return makeSection(4, page.size); }
+    /// Pages and parts of pages the help has no text for: they make nothing.
+    [[nodiscard]] static Node* getSectionTips(Rect) { return nullptr; }
+    [[nodiscard]] static Node* getSectionAbout(Rect) { return nullptr; }
+    [[nodiscard]] static Node* getSectionTitle(const std::string&, float) { return nullptr; }
+    [[nodiscard]] static Node* getSectionText(const std::string&, float) { return nullptr; }
+
     [[nodiscard]] int getPageIndex() const { return pageIndex; }
     [[nodiscard]] Node* getSection() const { return section; }
 
