@@ -41,6 +41,11 @@ void DialogViewBonusSheet::addSheets(Vec2 paperShare, float paperScaleY) {
     addMenu(1);
 }
 
+void DialogViewBonusSheet::menuHomeCallback() {
+    dispatch(EventClick);
+    controller->doLoadingMainMenu();
+}
+
 bool DialogViewBonusLevelFailed::init() {
     addSheets({-0.03f, 0.15f}, 0.65f);
     initLabels();

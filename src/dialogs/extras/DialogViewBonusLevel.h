@@ -15,6 +15,9 @@ class DialogViewBonusSheet : public DialogViewPaper {
 public:
     using DialogViewPaper::DialogViewPaper;
 
+    /// Back to the main menu after the click; no button of either box offers it.
+    void menuHomeCallback();
+
     Node* back = nullptr;
     Node* front = nullptr;
     NineSlice* sheet = nullptr;
