@@ -34,6 +34,8 @@ private:
     void addLockedSpecials();
     void addUnlockedSpecials();
     void addCurrentSpecials();
+    /// A bonus level's button carries nothing more.
+    void addBonusInfo() {}
     [[nodiscard]] Vec2 centre() const;
 
     GameController* controller;

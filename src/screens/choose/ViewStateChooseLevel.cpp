@@ -26,6 +26,7 @@ bool ViewStateChooseLevel::init() {
 void ViewStateChooseLevel::setup(GameController* gameController) {
     ViewState::setup(gameController);
     initBackground();
+    initLabels();
 
     topPanel = addChooseTopPanel(
         *this, controller, "IDS_TITLE_CHOOSE_LEVEL", [this](MenuItem&) { onMenuLeft(); },

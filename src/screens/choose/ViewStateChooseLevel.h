@@ -33,6 +33,8 @@ public:
 
 private:
     void initBackground();
+    /// The grid's buttons carry their own numbers: the screen adds no labels.
+    void initLabels() {}
     void loadLevels();
 
     ScrollView* levelsView = nullptr;

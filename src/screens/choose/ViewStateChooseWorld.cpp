@@ -65,6 +65,7 @@ void ViewStateChooseWorld::setup(GameController* gameController) {
         [this](MenuItem&) { onMenuRight(); }, insetHeight);
     initChests();
     showChests();
+    initLabels();
     overlay = addOverlay(*this);
 }
 

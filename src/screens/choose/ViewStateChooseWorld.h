@@ -61,6 +61,8 @@ public:
 
 private:
     void initBackground();
+    /// The pages carry their own labels: the screen adds none.
+    void initLabels() {}
     void initChests();
     void addPage(World* world);
     void showChests();
