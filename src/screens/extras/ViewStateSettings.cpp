@@ -103,6 +103,7 @@ ViewStateSettings::Item& ViewStateSettings::addItem(Slot slot, MenuItem* item, c
 
     entry.caption = create<Label>("", kCaptionFont, 28);
     entry.caption->setColor({255, 255, 255});
+    entry.caption->setLineHeight(28);
     item->addChild(entry.caption);
     setCaption(slot, captionKey);
     return entry;
