@@ -7,6 +7,7 @@
 #include "model/Misc.h"
 #include "platform/Files.h"
 #include "platform/desktop/System.h"
+#include "screens/ViewBackgroundDirector.h"
 #include "screens/ViewStateManager.h"
 
 namespace trove {
@@ -26,6 +27,7 @@ Application::~Application() {
     }
     scene.reset();
     controller.reset();
+    background.reset();
     engine.reset();
     Misc::term();
 }
@@ -48,11 +50,17 @@ bool Application::applicationDidFinishLaunching() {
     (void)controller->init();
     controller->designSize = {kDesignWidth, kDesignHeight};
 
+    // The background hears the state changes before the screens do, so it is made first.
+    background = create<ViewBackgroundDirector>();
+    (void)background->init();
+    background->setController(controller.get());
+
     // The screens' manager makes the scene and the boot screen, which runs the loading.
     ViewStateManager* manager = ViewStateManager::create(controller.get());
     if (!manager)
         return false;
     scene = manager->getMainScene();
+    scene->addChild(background.get(), -1);
     engine->setScene(scene.get());
     listen();
     controller->doLoading();

@@ -10,6 +10,7 @@ class CustomListener;
 class Engine;
 class GameController;
 class Node;
+class ViewBackgroundDirector;
 
 /// The game as one object: it starts the engine, makes the controller and the screens' scene, whose boot screen runs
 /// the loading. The engine tells it when the app goes to the background and comes back, and when it is about to end, so
@@ -41,6 +42,8 @@ private:
     std::unique_ptr<Engine> engine;
     std::unique_ptr<GameController> controller;
     Ptr<Node> scene;
+    /// Under the screens, following the state changes; no flow gives it a layer.
+    Ptr<ViewBackgroundDirector> background;
     Ptr<CustomListener> pausedListener;
     Ptr<CustomListener> resumedListener;
     Ptr<CustomListener> quittingListener;

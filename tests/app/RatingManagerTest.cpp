@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace trove {
 namespace {
 
@@ -87,6 +89,22 @@ TEST_F(RatingSchedule, RatingStopsItForGoodAndOpensTheRatingPage) {
     rating = launch();
     EXPECT_TRUE(rating->stopped);
     EXPECT_FALSE(rating->isRatingReady());
+}
+
+TEST_F(RatingSchedule, AStepOrCountsOutOfRangeInADamagedFileComeBackWithinIt) {
+    StorageConfig& settings = *StorageConfig::getInstance();
+    settings.load();
+    settings.setIntegerForKey("rCS", -4);
+    settings.setIntegerForKey("rGC", std::numeric_limits<int>::max());
+    settings.setIntegerForKey("rLC", std::numeric_limits<int>::max());
+    quit();
+
+    auto rating = launch();
+    rating->updateGames();
+    EXPECT_EQ(rating->currentStep, 0);
+    EXPECT_EQ(rating->launchesCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(rating->gamesCount, std::numeric_limits<int>::max());
+    EXPECT_TRUE(rating->isRatingReady());
 }
 
 } // namespace

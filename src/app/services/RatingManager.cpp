@@ -3,6 +3,9 @@
 #include "model/store/StorageConfig.h"
 #include "platform/activity/ServiceHelpers.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace trove {
 
 namespace {
@@ -11,6 +14,18 @@ constexpr const char* kCurrentStep = "rCS";
 constexpr const char* kGames = "rGC";
 constexpr const char* kLaunches = "rLC";
 constexpr const char* kTime = "rT";
+
+/// A step or a count below 0 can only come from a damaged or edited file; it reads as 0.
+int readCount(const StorageConfig& store, const char* key) {
+    return std::max(store.getIntegerForKey(key, 0), 0);
+}
+
+/// One more, staying at the end of an int.
+void count(int& counter) {
+    if (counter < std::numeric_limits<int>::max())
+        ++counter;
+}
+
 } // namespace
 
 void RatingManager::init() {
@@ -18,10 +33,10 @@ void RatingManager::init() {
     stopped = store.getBoolForKey(kStopped, false);
     if (stopped)
         return;
-    currentStep = store.getIntegerForKey(kCurrentStep, 0);
-    gamesCount = store.getIntegerForKey(kGames, 0);
-    launchesCount = store.getIntegerForKey(kLaunches, 0);
-    timeCount = store.getIntegerForKey(kTime, 0);
+    currentStep = readCount(store, kCurrentStep);
+    gamesCount = readCount(store, kGames);
+    launchesCount = readCount(store, kLaunches);
+    timeCount = readCount(store, kTime);
 }
 
 bool RatingManager::isRatingReady() const {
@@ -34,14 +49,14 @@ bool RatingManager::isRatingReady() const {
 void RatingManager::updateLaunches() {
     if (stopped)
         return;
-    ++launchesCount;
+    count(launchesCount);
     save();
 }
 
 void RatingManager::updateGames() {
     if (stopped)
         return;
-    ++gamesCount;
+    count(gamesCount);
     save();
 }
 
@@ -60,7 +75,7 @@ void RatingManager::stop() {
 void RatingManager::postpone() {
     if (stopped)
         return;
-    if (currentStep + 1 >= getStepCount())
+    if (currentStep >= getStepCount() - 1)
         return stop();
     ++currentStep;
     gamesCount = 0;
