@@ -27,7 +27,11 @@ if(TROVE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
+# The compiler cache comes with the check packages, so a machine that only builds the game may lack it.
+find_program(TROVE_CCACHE ccache)
+if(TROVE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${TROVE_CCACHE})
+endif()
 find_program(TROVE_MOLD mold)
 if(TROVE_MOLD AND (TROVE_TESTS OR TROVE_BENCHMARKS))
     add_link_options(-fuse-ld=mold)

@@ -236,6 +236,9 @@ private:
     void pushWorldUnlockedIfPending();
     /// Runs what the dialog that has just animated out left to do.
     void runAfterDialogAction();
+    /// The game moves on to the next level; when that level can't be played, the player is led to the choice of
+    /// world, as from a level that can't be opened. False then.
+    bool goOnToNextLevel();
 
     std::list<StateListener*> stateListeners;
     std::vector<State> states;

@@ -161,12 +161,12 @@ void GameController::runAfterDialogAction() {
             break;
         }
         afterDialogAction = AfterDialogNone;
-        game->nextLevel();
-        adsManager->showInterstitial(false);
+        if (goOnToNextLevel())
+            adsManager->showInterstitial(false);
         break;
     case AfterDialogNextLevelAfterRating:
         afterDialogAction = AfterDialogNone;
-        game->nextLevel();
+        (void)goOnToNextLevel();
         break;
     case AfterDialogUndo:
         afterDialogAction = AfterDialogNone;
@@ -175,6 +175,13 @@ void GameController::runAfterDialogAction() {
     default:
         break;
     }
+}
+
+bool GameController::goOnToNextLevel() {
+    if (game->nextLevel())
+        return true;
+    doLoadingChooseWorld();
+    return false;
 }
 
 void GameController::onInitialized() {
@@ -189,7 +196,7 @@ void GameController::onRewardGranted() {
     if (top != StateDialogLevelFailed && top != StateDialogBonusLevelFailed)
         return;
     popState(top);
-    game->skipLevel();
+    (void)goOnToNextLevel();
 }
 
 void GameController::onRewardFailedToShow() {

@@ -64,8 +64,10 @@ public:
     [[nodiscard]] bool playLevel(int levelId);
     void restartLevel();
     void restartLevelNew();
-    void nextLevel();
-    void skipLevel() { nextLevel(); }
+    /// On to the next level, or the world's end after its last. False, and logged, when the next level's file is
+    /// refused: it is opened in the progress, but nothing is told to the listeners.
+    bool nextLevel();
+    bool skipLevel() { return nextLevel(); }
     void levelResumed();
     void clearPlayData();
 

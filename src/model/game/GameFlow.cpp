@@ -75,14 +75,14 @@ void Game::startLevel(void (GameListener::*told)()) {
     tell([](GameListener& l) { l.onLevelStarted(); });
 }
 
-void Game::nextLevel() {
+bool Game::nextLevel() {
     hintStepIndex = -1;
     levelEnded = false;
     player->resetPoints();
     World* world = getCurrentWorld();
     if (!world->isNextLevel()) {
         finishWorld();
-        return;
+        return true;
     }
     clear();
     powerupsManager->clearHistory();
@@ -91,11 +91,13 @@ void Game::nextLevel() {
     world->setLastLevel(next);
     if (next > world->getMaxLevel())
         world->setMaxLevel(next);
-    (void)playLevel(next);
+    if (!playLevel(next))
+        return false;
     tell([](GameListener& l) { l.onLevelNext(); });
     updateMissions();
     tell([](GameListener& l) { l.onPlayerChanged(); });
     tell([](GameListener& l) { l.onLevelStarted(); });
+    return true;
 }
 
 void Game::finishWorld() {

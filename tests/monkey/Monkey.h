@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Playthrough.h"
+#include "engine/Engine.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace trove {
+
+class AdNetwork;
+
+/// What a run of the monkey did and found.
+struct MonkeyFigures {
+    long inputs = 0;
+    long frames = 0;
+    /// The application was ended and started again.
+    long launches = 0;
+    /// Trips back to the main menu, and the most presses and taps one of them needed.
+    long returns = 0;
+    int mostPresses = 0;
+    /// The most nodes in the scene on coming back to the main menu, and the fewest.
+    std::size_t mostNodes = 0;
+    std::size_t fewestNodes = SIZE_MAX;
+    /// How often each kind of input was given.
+    std::map<std::string, long> given;
+    /// Every distinct line the game logged as an error.
+    std::map<std::string, long> errors;
+    /// What went wrong, if anything: a dead end, the store not loading.
+    std::vector<std::string> faults;
+};
+
+/// A careless player with a fast thumb: taps anywhere and on buttons, taps twice, drags, presses back, sends the app
+/// to the background and back, loses the GL context, gets ad callbacks on other threads, and ends the app at any
+/// frame. Every so often it finds its way back to the main menu with back and the dialogs' own buttons, which must
+/// take a bounded number of presses. Seeded: the inputs of a run are the same for the same seed, though the ad
+/// callbacks' threads race the frames as they do on a phone.
+class Monkey {
+public:
+    explicit Monkey(std::uint32_t seed);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    /// Starts the game and gives that many inputs; false, with the fault written down, at the first dead end.
+    bool run(long inputs);
+
+    /// Presses and taps that may bring the player back to the main menu from anywhere.
+    static constexpr int kMostPresses = 40;
+    /// Inputs between two trips back to the main menu.
+    static constexpr int kInputsPerReturn = 150;
+    /// One input in so many draws its frames.
+    static constexpr int kDrawnOneIn = 10;
+
+    MonkeyFigures figures;
+    Playthrough player;
+
+private:
+    void launch();
+    void give();
+    /// Back to the main menu; false, and a fault, when it takes too long.
+    bool returnToMenu();
+    void end(bool closing);
+    void frames(int count);
+    void touch(TouchPhase phase, Vec2 point);
+    [[nodiscard]] Vec2 anyPoint();
+    /// The middle of a button, a level or a piece on screen; a random point when there is none.
+    [[nodiscard]] Vec2 anyButton();
+    void count(const char* input) { ++figures.given[input]; }
+    /// One in so many.
+    bool chance(int odds);
+    void noteErrors();
+    [[nodiscard]] std::size_t nodeCount() const;
+
+    std::mt19937 random;
+    std::unique_ptr<AdNetwork> network;
+};
+
+} // namespace trove

@@ -1,0 +1,47 @@
+#include "Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace trove {
+namespace {
+
+long fromEnvironment(const char* name, long fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::stol(value) : fallback;
+}
+
+void report(const MonkeyFigures& figures, std::uint32_t seed, double seconds) {
+    std::cout << "seed " << seed << ": " << figures.inputs << " inputs, " << figures.frames << " frames, "
+              << figures.launches << " launches, " << figures.returns << " returns to the main menu (at most "
+              << figures.mostPresses << " presses), " << figures.fewestNodes << " to " << figures.mostNodes
+              << " nodes on the main menu, " << seconds << " s\n";
+    for (const auto& [input, times] : figures.given)
+        std::cout << "  " << times << " x " << input << '\n';
+    for (const auto& [line, times] : figures.errors)
+        std::cout << "  logged " << times << " x: " << line << '\n';
+}
+
+// MONKEY_INPUTS=1000000 MONKEY_SEED=7 build/check/bin/monkey_tests runs as long as asked.
+TEST(Monkey, FindsNoCrashNoDeadEndAndNoGrowingScene) {
+    const auto seed = static_cast<std::uint32_t>(fromEnvironment("MONKEY_SEED", 20270104));
+    const long inputs = fromEnvironment("MONKEY_INPUTS", 3000);
+    const auto start = std::chrono::steady_clock::now();
+    Monkey monkey(seed);
+    const bool clean = monkey.run(inputs);
+    report(monkey.figures, seed, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    for (const std::string& fault : monkey.figures.faults)
+        ADD_FAILURE() << fault;
+    ASSERT_TRUE(clean);
+    EXPECT_EQ(monkey.figures.inputs, inputs);
+    EXPECT_GT(monkey.figures.returns, inputs / Monkey::kInputsPerReturn) << "every trip back reached the main menu";
+    // The main menu is the same screen each time: what the run left behind would pile up in it.
+    EXPECT_LE(monkey.figures.mostNodes, monkey.figures.fewestNodes * 3 / 2);
+}
+
+} // namespace
+} // namespace trove
