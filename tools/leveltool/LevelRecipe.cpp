@@ -136,6 +136,7 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
                 mean /= static_cast<double>(types.size());
                 std::vector<int> open(types.begin(), types.end());
                 std::vector<double> weights;
+                weights.reserve(open.size());
                 for (int type : open) {
                     weights.push_back(1 + std::max(0.0, mean - typeUse[type]) / 8);
                 }

@@ -216,11 +216,11 @@ private:
 
 } // namespace
 
-TimedAction* sequence(std::vector<TimedAction*> steps) {
+TimedAction* sequence(const std::vector<TimedAction*>& steps) {
     return create<Sequence>(retainAll(steps));
 }
 
-TimedAction* spawn(std::vector<TimedAction*> actions) {
+TimedAction* spawn(const std::vector<TimedAction*>& actions) {
     return create<Spawn>(retainAll(actions));
 }
 

@@ -8,7 +8,7 @@
 
 namespace trove {
 
-Menu::Menu(std::vector<MenuItem*> items) {
+Menu::Menu(const std::vector<MenuItem*>& items) {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     setContentSize(Engine::get().getVisibleSize());
