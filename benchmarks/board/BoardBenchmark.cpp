@@ -1,6 +1,5 @@
 #include "BoardStage.h"
 #include "app/services/SkinManager.h"
-#include "engine/render/Gl.h"
 #include "engine/scene/Sprite.h"
 #include "model/board/Board.h"
 #include "model/game/Game.h"
@@ -8,10 +7,7 @@
 #include "model/progress/PowerupsManager.h"
 #include "support/engine/BareGl.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <array>
@@ -45,71 +41,18 @@ BoardSketch fullBoard(bool refill) {
     return sketch;
 }
 
-/// The background and 260 quads, each a field's or a tile's frame of the sheet, drawn with nothing but GL.
-class BareLoop {
-public:
-    BareLoop(BoardStage& stage, Texture* backgroundTexture) : background(backgroundTexture) {
-        program = makeBareQuadProgram();
-        const SpriteFrame* field = stage.engine->getTextures().getFrame(
-            stage.controller.skinManager->getSkinField(FieldType1, BoardTypeNormal));
-        sheet = field->getTexture();
-        const Rect pixels = field->getPixelRect();
-        const auto size = sheet->getPixelSize();
-        const float u0 = pixels.getMinX() / float(size.width), u1 = pixels.getMaxX() / float(size.width);
-        const float v0 = pixels.getMinY() / float(size.height), v1 = pixels.getMaxY() / float(size.height);
-        addQuad({{0, 0}, {480, 854}}, 0, 1, 0, 1);
-        for (int i = 0; i < 2 * kColumns * kRows; ++i) {
-            const int cell = i % (kColumns * kRows);
-            addQuad({{20 + float(cell % kColumns) * 44, 20 + float(cell / kColumns) * 44}, {44, 44}}, u0, u1, v0, v1);
-        }
-        glGenBuffers(1, &buffer);
-        window = stage.engine->getWindow().getHandle();
+/// The floor: the background and 260 quads, each a field's or a tile's frame of the sheet, drawn with nothing but GL.
+void addBareQuads(BareQuads& bare, const SpriteFrame& field) {
+    const Rect pixels = field.getPixelRect();
+    const auto size = field.getTexture()->getPixelSize();
+    const float u0 = pixels.getMinX() / float(size.width), u1 = pixels.getMaxX() / float(size.width);
+    const float v0 = pixels.getMinY() / float(size.height), v1 = pixels.getMaxY() / float(size.height);
+    bare.add({{0, 0}, {480, 854}});
+    for (int i = 0; i < 2 * kColumns * kRows; ++i) {
+        const int cell = i % (kColumns * kRows);
+        bare.add({{20 + float(cell % kColumns) * 44, 20 + float(cell / kColumns) * 44}, {44, 44}}, u0, u1, v0, v1);
     }
-    ~BareLoop() {
-        glDeleteBuffers(1, &buffer);
-        glDeleteProgram(program);
-    }
-
-    void frame() {
-        glViewport(0, 0, 480, 854);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(program);
-        const glm::mat4 projection = glm::ortho(0.0f, 480.0f, 0.0f, 854.0f);
-        glUniformMatrix4fv(glGetUniformLocation(program, "m"), 1, GL_FALSE, glm::value_ptr(projection));
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STREAM_DRAW);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
-        glBindTexture(GL_TEXTURE_2D, background->getId());
-        glDrawArrays(GL_TRIANGLES, 0, 6);
-        glBindTexture(GL_TEXTURE_2D, sheet->getId());
-        glDrawArrays(GL_TRIANGLES, 6, GLsizei(corners.size() / 4 - 6));
-        SDL_GL_SwapWindow(window);
-        glFinish();
-    }
-
-private:
-    void addQuad(Rect place, float u0, float u1, float v0, float v1) {
-        const std::array<float, 4> a{place.getMinX(), place.getMinY(), u0, v1};
-        const std::array<float, 4> b{place.getMaxX(), place.getMinY(), u1, v1};
-        const std::array<float, 4> c{place.getMaxX(), place.getMaxY(), u1, v0};
-        const std::array<float, 4> d{place.getMinX(), place.getMaxY(), u0, v0};
-        for (const auto& corner : {a, b, c, c, d, a})
-            corners.insert(corners.end(), corner.begin(), corner.end());
-    }
-
-    GLuint program = 0;
-    GLuint buffer = 0;
-    Texture* background = nullptr;
-    Texture* sheet = nullptr;
-    std::vector<float> corners;
-    SDL_Window* window = nullptr;
-};
+}
 
 /// The board view on the play background, over a full board.
 struct Bench {
@@ -118,7 +61,10 @@ struct Bench {
         auto* background = create<Sprite>("bkg_play.png");
         background->setPosition(240, 427);
         stage.scene().addChild(background, -1);
-        bare.emplace(stage, stage.engine->getTextures().getTexture("bkg_play.png"));
+        const SpriteFrame* field = stage.engine->getTextures().getFrame(
+            stage.controller.skinManager->getSkinField(FieldType1, BoardTypeNormal));
+        bare.emplace(*stage.engine, stage.engine->getTextures().getTexture("bkg_play.png"), field->getTexture());
+        addBareQuads(*bare, *field);
         for (int type = 0; type < 3; ++type)
             stage.game().getPowerupsManager()->getPowerup(static_cast<PowerupType>(type))->available = 1000;
         stage.play(2);
@@ -133,7 +79,7 @@ struct Bench {
         }
         const auto start = Clock::now();
         stage.frame(1.0 / 60);
-        glFinish();
+        finishDrawing();
         const auto middle = Clock::now();
         bare->frame();
         board.push_back(std::chrono::duration<double>(middle - start).count());
@@ -164,7 +110,7 @@ struct Bench {
     }
 
     BoardStage stage;
-    std::optional<BareLoop> bare;
+    std::optional<BareQuads> bare;
     std::vector<double> board;
     std::vector<double> floor;
     bool flip = false;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <ranges>
 #include <string>
 
 namespace trove {
@@ -30,10 +31,10 @@ std::unique_ptr<Board> randomBoard(BoardType type, int scale) {
         lines.push_back(fields.substr(0, fields.find('\n')));
         fields.erase(0, fields.find('\n') + 1);
     }
-    lines.push_back("2");
-    lines.push_back("1");
+    lines.emplace_back("2");
+    lines.emplace_back("1");
     lines.push_back("0 " + std::to_string(width) + " 0 " + std::to_string(height));
-    lines.push_back("2");
+    lines.emplace_back("2");
     lines.push_back("0 " + std::to_string(width) + " 0 " + std::to_string(height));
     auto data = std::make_unique<BoardData>(width, height);
     if (!data->parseTiles(lines, 0) || !data->parseFields(lines, height) || !data->parseRegions(lines, 2 * height)) {
@@ -71,8 +72,8 @@ void wholeMove(benchmark::State& state) {
         for (const auto& move : action->moves) {
             moved += static_cast<double>(move->paths.size());
         }
-        for (auto move = action->moves.rbegin(); move != action->moves.rend(); ++move) {
-            board->undoMove(**move);
+        for (auto& move : std::views::reverse(action->moves)) {
+            board->undoMove(*move);
         }
         state.ResumeTiming();
     }

@@ -62,12 +62,12 @@ public:
     /// The field sprites anew from the model; tiles and frame stay.
     void restartFields();
     /// Every field leaves with a removal burst; answers how long to wait before rebuilding them.
-    float animateOut(float delay);
+    float animateOut(float wait);
     /// The fields fly in from outside the board; answers how long to wait.
-    float animateIn(float delay);
-    float animateFields(bool in, float delay);
+    float animateIn(float wait);
+    float animateFields(bool in, float wait);
     float animateFieldsIn();
-    float animateFieldsOut(float delay);
+    float animateFieldsOut(float wait);
     float animateTilesIn(float delay) { return animateTiles(true, delay); }
     float animateTilesOut(float delay) { return animateTiles(false, delay); }
     float animateTiles(bool in, float delay);
@@ -159,11 +159,11 @@ protected:
     [[nodiscard]] virtual std::string tilePicture(TileType type) const = 0;
     virtual void initFrames() {}
     virtual float animateChainMove(ActionMove* move);
-    virtual float animateChainRefillMove(ActionMove* move, float delay);
+    virtual float animateChainRefillMove(ActionMove* move, float wait);
     virtual float animatePowerupChainMove(ActionMove* move, PowerupType type);
-    virtual float animateStarsChainMove(ActionMove* move, float delay);
+    virtual float animateStarsChainMove(ActionMove* move, float wait);
     virtual float animateMove(ActionMove* move, float delay) = 0;
-    virtual float animateChainMoveUndo(ActionMove* move, float delay);
+    virtual float animateChainMoveUndo(ActionMove* move, float wait);
     virtual float animateMoveUndo(ActionMove* move, float delay) = 0;
     virtual float calculateRealWidth(float, float) { return 0; }
     virtual float calculateRealHeight(float, float) { return 0; }
@@ -195,7 +195,7 @@ protected:
     /// The sprite of a cell taken out of the grid, for a burst to take over.
     [[nodiscard]] FieldSprite* takeField(PathPoint cell);
     /// The sprite made anew for a path's field on its first cell, popping in after the delay.
-    FieldSprite* popInField(const Path& path, float delay);
+    FieldSprite* popInField(const Path& path, float wait);
 
     void animationBoardFinishedCallback();
     void animationMoveUndoFinishedCallback(ActionBoard* action);
@@ -206,7 +206,7 @@ protected:
     void animationNextLevelCallback();
 
     /// Replaces the view's sequence of the tag by a delay and a call.
-    void replaceSequence(int tag, float delay, std::function<void()> then);
+    void replaceSequence(int tag, float wait, std::function<void()> then);
     /// Shows the tutorial's hint for the moves in effect.
     void advanceTutorial();
 

@@ -27,7 +27,7 @@ void BoardViewHorizontal::sizeCells() {
 }
 
 void BoardViewHorizontal::placeTile(TileSprite& sprite, int x, int y) {
-    const float rowCount = static_cast<float>(shownBoard->height);
+    const auto rowCount = static_cast<float>(shownBoard->height);
     float px = (static_cast<float>(x) + 0.5f) * tileWidth;
     px += sprite.tile->even ? -0.25f * tileWidth : sprite.tile->odd ? 0.25f * tileWidth : 0;
     sprite.setPosition(px, 0.75f * (rowCount - 1 - static_cast<float>(y)) * tileHeight + 0.5f * tileHeight);

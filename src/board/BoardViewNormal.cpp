@@ -22,8 +22,8 @@ std::string BoardViewNormal::tilePicture(TileType type) const {
 }
 
 void BoardViewNormal::sizeCells() {
-    const float cols = static_cast<float>(shownBoard->width);
-    const float rowCount = static_cast<float>(shownBoard->height);
+    const auto cols = static_cast<float>(shownBoard->width);
+    const auto rowCount = static_cast<float>(shownBoard->height);
     tileWidth = tileHeight = tileSize =
         std::min(boardArea.size.width / (cols + 0.5f), boardArea.size.height / (rowCount + 0.5f));
     if (TileSprite* probe = TileSprite::create(nullptr, tilePicture(TileTypeFull))) {
@@ -36,7 +36,7 @@ void BoardViewNormal::sizeCells() {
 void BoardViewNormal::placeTile(TileSprite& sprite, int x, int y) {
     sprite.setNewScale(tileScaleX, tileScaleY);
     sprite.setRotation(0);
-    const float rowCount = static_cast<float>(shownBoard->height);
+    const auto rowCount = static_cast<float>(shownBoard->height);
     sprite.setPosition((static_cast<float>(x) + 0.5f) * tileWidth + sprite.offsetX,
                        (rowCount - 1 - static_cast<float>(y) + 0.5f) * tileHeight + sprite.offsetY);
 }

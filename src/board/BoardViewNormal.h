@@ -17,8 +17,8 @@ protected:
     void fitFieldSprite(FieldSprite& sprite) override { sprite.setNewSize(tileWidth, tileHeight); }
     [[nodiscard]] std::string tilePicture(TileType type) const override;
     void initFrames() override;
-    float animateMove(ActionMove* move, float delay) override;
-    float animateMoveUndo(ActionMove* move, float delay) override;
+    float animateMove(ActionMove* move, float wait) override;
+    float animateMoveUndo(ActionMove* move, float wait) override;
     float calculateRealWidth(float a, float b) override;
     float calculateRealHeight(float a, float b) override;
 };

@@ -15,6 +15,7 @@
 #include "model/progress/Player.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace trove {
 
@@ -75,8 +76,8 @@ void BoardView::makeMoveUndo(ActionBoard* action) {
     stopAllActionsByTag(kTagBoardFinished);
     clearChainLook();
     float sum = 0;
-    for (auto owned = action->moves.rbegin(); owned != action->moves.rend(); ++owned) {
-        ActionMove* move = owned->get();
+    for (auto& owned : std::views::reverse(action->moves)) {
+        ActionMove* move = owned.get();
         switch (move->type) {
         case ActionMove::ActionMoveStars:
             gameController->incAnimation();

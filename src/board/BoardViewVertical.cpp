@@ -28,7 +28,7 @@ void BoardViewVertical::sizeCells() {
 }
 
 void BoardViewVertical::placeTile(TileSprite& sprite, int x, int y) {
-    const float rowCount = static_cast<float>(shownBoard->height);
+    const auto rowCount = static_cast<float>(shownBoard->height);
     float py = (rowCount - 1 - static_cast<float>(y) + 0.5f) * tileHeight;
     py += sprite.tile->even ? 0.25f * tileHeight : sprite.tile->odd ? -0.25f * tileHeight : 0;
     sprite.setPosition(0.75f * static_cast<float>(x) * tileWidth + 0.5f * tileWidth, py);

@@ -17,13 +17,13 @@ protected:
     void placeTile(TileSprite& sprite, int x, int y) override;
     [[nodiscard]] std::string tilePicture(TileType type) const override;
     void initFrames() override;
-    float animateMove(ActionMove* move, float delay) override;
-    float animateMoveUndo(ActionMove* move, float delay) override;
+    float animateMove(ActionMove* move, float wait) override;
+    float animateMoveUndo(ActionMove* move, float wait) override;
     float calculateRealWidth(float a, float b) override;
     float calculateRealHeight(float a, float b) override;
 
 private:
-    float playFalls(const ActionMove& move, float delay, bool backwards);
+    float playFalls(const ActionMove& move, float wait, bool backwards);
 };
 
 } // namespace trove

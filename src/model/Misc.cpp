@@ -58,7 +58,7 @@ float Misc::getNextFloat(float a, float b) {
 
 int Misc::getNextInt(int a, int b) {
     const std::int64_t lo = std::min(a, b);
-    const std::uint32_t count = static_cast<std::uint32_t>(std::max(a, b) - lo);
+    const auto count = static_cast<std::uint32_t>(std::max(a, b) - lo);
     if (count == 0) {
         (void)twister()();
         return static_cast<int>(lo);

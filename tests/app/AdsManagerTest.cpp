@@ -17,9 +17,9 @@ namespace {
 using Calls = std::vector<std::string>;
 
 struct HeardAds : AdsListener {
-    void onInitialized() override { heard.push_back("initialized"); }
-    void onRewardGranted() override { heard.push_back("reward"); }
-    void onInterstitialDismissed() override { heard.push_back("dismissed"); }
+    void onInitialized() override { heard.emplace_back("initialized"); }
+    void onRewardGranted() override { heard.emplace_back("reward"); }
+    void onInterstitialDismissed() override { heard.emplace_back("dismissed"); }
     void onAdPaid(int value, const std::string& text) override { heard.push_back(concat("paid ", value, " ", text)); }
     std::vector<std::string> heard;
 };

@@ -5,6 +5,7 @@
 #include "model/game/CustomEventListener.h"
 #include "support/engine/Stage.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ public:
     [[nodiscard]] Game& game() const { return *controller.game; }
     [[nodiscard]] double now() const { return time; }
     void play(double seconds) {
-        const auto frames = static_cast<long>(seconds * 60 + 0.5);
+        const long frames = std::lround(seconds * 60);
         for (long i = 0; i < frames; ++i) {
             time += 1.0 / 60;
             frame(1.0 / 60);

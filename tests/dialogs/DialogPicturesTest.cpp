@@ -72,7 +72,7 @@ void findTextOutside(const Node& node, Rect box, std::vector<std::string>& outsi
             continue;
         Rect within = box;
         if (dynamic_cast<const NineSlice*>(child.get()) && child->getParent() != nullptr &&
-            child->getChildren().size() > 0) {
+            !child->getChildren().empty()) {
             const Size size = child->getContentSize();
             within = {child->convertToWorldSpace({0, 0}), size};
         }

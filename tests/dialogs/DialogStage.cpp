@@ -44,7 +44,7 @@ EngineSettings settingsFor(PixelSize window, std::string language, Insets insets
 
 } // namespace
 
-DialogStage::DialogStage(PixelSize window, std::string language, Insets insets)
+DialogStage::DialogStage(PixelSize window, const std::string& language, Insets insets)
     : Stage(window, settingsFor(window, language, insets)) {
     formerActivity = Activity::install(std::make_unique<QuietActivity>());
     // Pictures are looked up as the app looks them up.

@@ -21,7 +21,7 @@ class MenuItem;
 /// pages that the dialogs would open, so that a test can tap as a player and read what followed.
 class DialogStage : public Stage, public StateListener, public CustomEventListener {
 public:
-    explicit DialogStage(PixelSize window = {480, 854}, std::string language = "en", Insets insets = {});
+    explicit DialogStage(PixelSize window = {480, 854}, const std::string& language = "en", Insets insets = {});
     ~DialogStage() override;
 
     /// The ads have started, and a rewarded video is ready to be shown or not.

@@ -244,6 +244,15 @@ TEST(Easings, FollowTheirFormulas) {
         EXPECT_NEAR(ease(c.easing, c.progress, c.rate), c.expected, 1e-5) << int(c.easing) << " at " << c.progress;
 }
 
+TEST(Easings, ThatOvershootTintNoFurtherThanTheEndsOfAChannel) {
+    Stage stage;
+    Node* node = addNode(stage);
+    node->setColor({0, 128, 255});
+    node->runAction(easeBackOut(tintTo(1, {255, 128, 0})));
+    stage.play(0.5);
+    EXPECT_EQ(node->getColor(), (Rgb{255, 128, 0}));
+}
+
 TEST(Easings, BendAnActionButEndWhereItEnds) {
     Stage stage;
     Node* node = addNode(stage);

@@ -26,8 +26,10 @@ read -r -a size < <(od -An -tu4 --endian=big -j16 -N8 "$icon")
 [[ ${size[*]} == "256 256" ]] || fail "The icon is ${size[0]}x${size[1]}, in the folder for 256x256."
 
 cd "$folder/elsewhere"
+# Built with the sanitizers, the game would report at exit what Mesa's unloaded drivers leave behind; the tests that
+# look for leaks silence just those, and this one looks for none.
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0 XDG_DATA_HOME="$folder/data" \
-    "$prefix/bin/tumbletrove" >"$folder/game.out" 2>"$folder/game.log" &
+    ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/tumbletrove" >"$folder/game.out" 2>"$folder/game.log" &
 game=$!
 # Long enough for the first screen, with its notice, to load and show.
 sleep 5

@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/Widget.h"
+#include "model/game/Game.h"
+#include "model/progress/Player.h"
 #include "model/store/Storage.h"
 #include "model/store/StorageConfig.h"
 #include "model/store/StoragePoints.h"
@@ -18,6 +20,7 @@
 #include "screens/loader/ViewStateLoader.h"
 #include "screens/menu/ViewStateMainMenu.h"
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -169,6 +172,8 @@ bool Monkey::run(long inputs) {
     for (long input = 1; input <= inputs && figures.faults.empty(); ++input) {
         give();
         ++figures.inputs;
+        if (const ViewState* top = topLayer(player))
+            ++figures.shown[top->getStateId()];
         noteErrors();
         if (input % kInputsPerReturn == 0 && !returnToMenu())
             break;
@@ -184,16 +189,29 @@ void Monkey::launch() {
     network->join();
     network->shuffleAnswers();
     player.application.reset();
+    foundAtLaunch.clear();
+    for (const char* name : {"UserData.dat", "UserConfig.dat", "UserData2.dat"})
+        if (Files::exists(Files::getWritableFolder() + name))
+            foundAtLaunch.emplace_back(name);
     if (!player.launch()) {
         figures.faults.emplace_back("the game does not start");
         return;
     }
     ++figures.launches;
-    // Every store the game relies on was read; a damaged one would have been logged and set aside.
+}
+
+void Monkey::checkStores() {
+    // Loaded by now: every store whose file was there at launch has read it, and none was found damaged.
     for (const StorageBase* store :
-         {static_cast<StorageBase*>(Storage::getInstance()), static_cast<StorageBase*>(StorageConfig::getInstance())})
-        if (!store->getPath().empty() && !store->isLoaded() && Files::exists(store->getPath()))
+         {static_cast<StorageBase*>(Storage::getInstance()), static_cast<StorageBase*>(StorageConfig::getInstance()),
+          static_cast<StorageBase*>(StoragePoints::getInstance())})
+        if (std::find(foundAtLaunch.begin(), foundAtLaunch.end(), store->getFileName()) != foundAtLaunch.end() &&
+            !store->isLoaded())
             figures.faults.push_back("the store " + store->getFileName() + " was not read");
+    noteErrors();
+    for (const auto& [error, times] : figures.errors)
+        if (error.starts_with("Cannot"))
+            figures.faults.push_back("the game logged: " + error);
 }
 
 void Monkey::give() {
@@ -202,7 +220,15 @@ void Monkey::give() {
     Engine& engine = *player.application->getEngine();
     // Drawing is what takes the time; one input in so many is drawn.
     engine.setDrawing(chance(kDrawnOneIn));
-    if (roll < 3000) {
+    const ViewState* top = topLayer(player);
+    if (top && top->getStateId() == StatePlay && player.board() && chance(2)) {
+        // Now and then the player knows what to do: the tutorial's hint, or the level's written next move.
+        count("a good move");
+        const auto moves = player.solution();
+        const auto made = static_cast<std::size_t>(player.game().getPlayer()->currentMoves);
+        if (!player.tapHint() && made < moves.size())
+            player.tapCell(moves[made].first, moves[made].second);
+    } else if (roll < 3000) {
         count("tap on a button");
         const Vec2 point = anyButton();
         touch(TouchPhase::Began, point);
@@ -294,7 +320,8 @@ bool Monkey::returnToMenu() {
             const std::size_t nodes = nodeCount();
             figures.mostNodes = std::max(figures.mostNodes, nodes);
             figures.fewestNodes = std::min(figures.fewestNodes, nodes);
-            return true;
+            checkStores();
+            return figures.faults.empty();
         }
         if (state == StateLoader) {
             // The notice is agreed to; loading takes its time.

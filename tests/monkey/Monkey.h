@@ -27,6 +27,8 @@ struct MonkeyFigures {
     /// The most nodes in the scene on coming back to the main menu, and the fewest.
     std::size_t mostNodes = 0;
     std::size_t fewestNodes = SIZE_MAX;
+    /// How many inputs ended with each state's layer on top.
+    std::map<int, long> shown;
     /// How often each kind of input was given.
     std::map<std::string, long> given;
     /// Every distinct line the game logged as an error.
@@ -66,6 +68,8 @@ private:
     /// Back to the main menu; false, and a fault, when it takes too long.
     bool returnToMenu();
     void end(bool closing);
+    /// Adds a fault when a store's file was not read, or a file could not be read or written.
+    void checkStores();
     void frames(int count);
     void touch(TouchPhase phase, Vec2 point);
     [[nodiscard]] Vec2 anyPoint();
@@ -79,6 +83,8 @@ private:
 
     std::mt19937 random;
     std::unique_ptr<AdNetwork> network;
+    /// The stores' files that were there when the game was last started.
+    std::vector<std::string> foundAtLaunch;
 };
 
 } // namespace trove

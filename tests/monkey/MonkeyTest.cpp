@@ -20,6 +20,10 @@ void report(const MonkeyFigures& figures, std::uint32_t seed, double seconds) {
               << figures.launches << " launches, " << figures.returns << " returns to the main menu (at most "
               << figures.mostPresses << " presses), " << figures.fewestNodes << " to " << figures.mostNodes
               << " nodes on the main menu, " << seconds << " s\n";
+    std::cout << "  on top after an input (state: inputs):";
+    for (const auto& [state, times] : figures.shown)
+        std::cout << ' ' << state << ": " << times;
+    std::cout << '\n';
     for (const auto& [input, times] : figures.given)
         std::cout << "  " << times << " x " << input << '\n';
     for (const auto& [line, times] : figures.errors)

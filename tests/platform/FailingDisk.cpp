@@ -37,7 +37,8 @@ bool FailingDisk::failsNext() {
 
 } // namespace trove
 
-// The linker sends our calls here, and names the system's own functions __real_.
+// The linker sends our calls here, and names the system's own functions __real_. The names are the linker's.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 
 int __real_open(const char* path, int flags, ...);
@@ -67,3 +68,4 @@ int __wrap_rename(const char* from, const char* to) {
     return fails() ? -1 : __real_rename(from, to);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

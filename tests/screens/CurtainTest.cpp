@@ -20,7 +20,7 @@ public:
         game.controller.getGame()->getCustomEventsManager()->addListener(this);
         game.controller.addListener(this);
     }
-    ~Journal() {
+    ~Journal() override {
         game.controller.getGame()->getCustomEventsManager()->removeListener(this);
         game.controller.removeListener(this);
     }

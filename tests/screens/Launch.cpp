@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace trove {
 
@@ -25,7 +26,7 @@ private:
     std::vector<State>& states;
 };
 
-Launch::Launch(PixelSize window, EngineSettings settings, const Saves& saves) : Stage(window, settings) {
+Launch::Launch(PixelSize window, EngineSettings settings, const Saves& saves) : Stage(window, std::move(settings)) {
     // The stores live as long as the process; a launch reads them afresh from its own folder.
     resetStores();
     // As the application object does: pictures are looked for in "gfx" first, and a screen relatively wider than

@@ -76,6 +76,7 @@ TEST(ShakeAction, DrawsTwiceAFrameFromTheSharedGeneratorItsLastFrameIncluded) {
     // What the board refills with next depends on how many draws went before.
     Misc::seedTwister(7);
     std::vector<float> expected;
+    expected.reserve(5);
     for (int draw = 0; draw < 5; ++draw)
         expected.push_back(Misc::getNextFloat(0, 1));
 

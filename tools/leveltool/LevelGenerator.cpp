@@ -114,17 +114,17 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe
             report = "refused by the model: " + error;
             return std::nullopt;
         }
-        const std::uint32_t playSeed = seed * 31 + static_cast<std::uint32_t>(attempt);
-        Misc::seedTwister(playSeed);
-        const EaseMeasure quick = playAtRandom(*play, kQuickPlays, playSeed);
+        const std::uint32_t attemptSeed = seed * 31 + static_cast<std::uint32_t>(attempt);
+        Misc::seedTwister(attemptSeed);
+        const EaseMeasure quick = playAtRandom(*play, kQuickPlays, attemptSeed);
         const double quickMiss = missOf(quick.ease(), recipe.ease);
         if (!quick.faulty && quickMiss < 2.2) {
             // Two runs of 1,000 plays: the fill chosen for being near the aim is not then one that a single lucky
             // run put there.
-            Misc::seedTwister(playSeed);
-            const EaseMeasure full = playAtRandom(*play, kPlays, playSeed);
-            Misc::seedTwister(playSeed ^ 0x9e3779b9U);
-            const EaseMeasure again = playAtRandom(*play, kPlays, playSeed ^ 0x9e3779b9U);
+            Misc::seedTwister(attemptSeed);
+            const EaseMeasure full = playAtRandom(*play, kPlays, attemptSeed);
+            Misc::seedTwister(attemptSeed ^ 0x9e3779b9U);
+            const EaseMeasure again = playAtRandom(*play, kPlays, attemptSeed ^ 0x9e3779b9U);
             const double ease = (full.ease() + again.ease()) / 2;
             const double miss = missOf(ease, recipe.ease);
             const double least = std::max(kLeastEase, recipe.leastEase);
@@ -134,7 +134,7 @@ std::optional<GeneratedLevel> LevelGenerator::generate(const LevelRecipe& recipe
                 // A few short searches in different orders find a way more often than one long one.
                 std::optional<std::vector<std::pair<int, int>>> taps;
                 for (std::uint32_t order = 0; !taps && order < kSolverRuns; ++order) {
-                    taps = Solver(kSolverBudget).solve(*unshuffled, playSeed + order * 104729U);
+                    taps = Solver(kSolverBudget).solve(*unshuffled, attemptSeed + order * 104729U);
                 }
                 if (taps) {
                     ++solved;

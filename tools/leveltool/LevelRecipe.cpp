@@ -136,6 +136,7 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
                 mean /= static_cast<double>(types.size());
                 std::vector<int> open(types.begin(), types.end());
                 std::vector<double> weights;
+                weights.reserve(open.size());
                 for (int type : open) {
                     weights.push_back(1 + std::max(0.0, mean - typeUse[type]) / 8);
                 }
@@ -150,15 +151,16 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
             recipe.refill = recipe.idea == "refill" || listedRefill;
             // A level that brings an idea in shows that idea alone.
             const bool fresh = recipe.idea.empty();
-            recipe.stars = recipe.refill || recipe.idea == "stars" || (fresh && active.count("stars") && chance(0.16));
+            recipe.stars =
+                recipe.refill || recipe.idea == "stars" || (fresh && active.contains("stars") && chance(0.16));
             recipe.shuffle =
-                !recipe.refill && (recipe.idea == "shuffle" || (fresh && active.count("shuffle") && chance(0.09)));
-            if (kGravities.count(recipe.idea)) {
+                !recipe.refill && (recipe.idea == "shuffle" || (fresh && active.contains("shuffle") && chance(0.09)));
+            if (kGravities.contains(recipe.idea)) {
                 recipe.gravity = recipe.idea;
             } else if (fresh && chance(0.4)) {
                 std::vector<std::string> pool;
                 for (const std::string& name : active) {
-                    if (kGravities.count(name)) {
+                    if (kGravities.contains(name)) {
                         pool.push_back(name);
                     }
                 }
@@ -167,8 +169,8 @@ std::vector<LevelRecipe> planLevels(const std::vector<WorldPlan>& worlds, const 
                 }
             }
 
-            const bool drawn = recipe.idea == "shapes" || (fresh && active.count("shapes") && chance(0.55));
-            const bool holed = recipe.idea == "holes" || (fresh && active.count("holes") && chance(0.5));
+            const bool drawn = recipe.idea == "shapes" || (fresh && active.contains("shapes") && chance(0.55));
+            const bool holed = recipe.idea == "holes" || (fresh && active.contains("holes") && chance(0.5));
             recipe.outline = holed ? LevelRecipe::Outline::Holes : LevelRecipe::Outline::Plain;
             if (drawn && !recipe.tutorial) {
                 for (size_t tries = 0; tries < deck.size(); ++tries) {

@@ -22,7 +22,7 @@ public:
     LevelReplay& operator=(const LevelReplay&) = delete;
 
     /// Runs one command line; false when it is not one. The steps of the last move are those it made, if any.
-    [[nodiscard]] bool run(std::string_view command);
+    [[nodiscard]] bool run(std::string_view line);
 
     /// The board, the last move's steps and the result, as one line of JSON.
     [[nodiscard]] std::string describe() const;

@@ -3,6 +3,7 @@
 #include "model/mission/MissionMoves.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace trove {
 
@@ -71,8 +72,8 @@ bool Playground::undo() {
         return false;
     }
     std::unique_ptr<ActionBoard> action = board->undoStart();
-    for (auto step = action->moves.rbegin(); step != action->moves.rend(); ++step) {
-        board->undoMove(**step);
+    for (auto& move : std::views::reverse(action->moves)) {
+        board->undoMove(*move);
     }
     --moveCount;
     foundValid = false;

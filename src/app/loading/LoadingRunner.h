@@ -19,7 +19,7 @@ public:
     LoadingRunner& operator=(const LoadingRunner&) = delete;
 
     /// `onProgress` hears the per cent after every call, `onDone` once at the end.
-    void start(std::function<void(int percent)> onProgress, std::function<void()> onDone);
+    void start(std::function<void(int percent)> onProgress, std::function<void()> finished);
     [[nodiscard]] bool isDone() const { return done; }
 
     static constexpr float kStepDelay = 0.1f;

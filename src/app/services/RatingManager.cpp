@@ -116,7 +116,7 @@ void AnalyticsManager::logFirstOpen() const {
     AnalyticsHelper::logFirstOpen();
 }
 
-void SharingManager::share(std::string text) const {
+void SharingManager::share(const std::string& text) const {
     SharingHelper::share(text);
 }
 

@@ -73,7 +73,7 @@ public:
 class SharingManager {
 public:
     virtual ~SharingManager() = default;
-    void share(std::string text) const;
+    void share(const std::string& text) const;
 };
 
 } // namespace trove

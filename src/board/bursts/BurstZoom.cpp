@@ -15,7 +15,7 @@ BurstZoom::BurstZoom(FieldSprite* fieldSprite, Node* layer, SkinManager* skinMan
 void BurstZoom::onRun() {
     const float sx = sprite->getScaleX();
     const float sy = sprite->getScaleY();
-    float turn = static_cast<float>(Misc::getNextInt(360, 720));
+    auto turn = static_cast<float>(Misc::getNextInt(360, 720));
     if (!Misc::getNextBool())
         turn = -turn;
     sprite->setLocalZOrder(100);

@@ -12,6 +12,8 @@
 #include "model/mission/MissionRescue.h"
 #include "model/mission/MissionTime.h"
 
+#include <cmath>
+
 namespace trove {
 
 void MissionItemMovesView::load() {
@@ -163,7 +165,7 @@ void MissionItemTimeView::update(float seconds) {
 }
 
 void MissionItemTimeView::refresh() {
-    const auto left = static_cast<float>(static_cast<int>(static_cast<MissionTime*>(mission)->getTimeLeft() + 0.5f));
+    const float left = std::round(static_cast<MissionTime*>(mission)->getTimeLeft());
     if (left > kHurrySeconds)
         hurried = false;
     if (left == shownSeconds)

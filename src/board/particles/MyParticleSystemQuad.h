@@ -40,7 +40,7 @@ struct ParticlePreset {
     ParticleSettings settings;
     Vec2 position;
 };
-[[nodiscard]] ParticlePreset particlePreset(ParticleLook look, int particles = 0);
+[[nodiscard]] ParticlePreset particlePreset(ParticleLook which, int particles = 0);
 
 /// One classic look; its own number of particles unless given.
 template <ParticleLook Look>

@@ -11,6 +11,7 @@
 #include "ui/buttons/MenuItemImageBright.h"
 
 #include <algorithm>
+#include <ranges>
 #include <sstream>
 
 namespace trove {
@@ -44,8 +45,8 @@ void DialogViewMissionList::addMissions() {
         return;
     const auto& missions = controller->game->getMissions();
     std::vector<const Mission*> removeOne;
-    for (auto goal = missions.rbegin(); goal != missions.rend(); ++goal) {
-        const Mission* mission = goal->get();
+    for (const auto& goal : std::views::reverse(missions)) {
+        const Mission* mission = goal.get();
         switch (mission->type) {
         case MissionRemoveAllType:
             addTextRow(text("IDS_MISSION_TITLE_REMOVE_ALL"));

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace trove {
 namespace {
 
@@ -101,8 +104,9 @@ public:
         from = node->getColor();
     }
     void update(float progress) override {
+        // An easing that overshoots would carry a channel past its ends.
         const auto mix = [progress](std::uint8_t a, std::uint8_t b) {
-            return static_cast<std::uint8_t>(a + (float(b) - float(a)) * progress + 0.5f);
+            return static_cast<std::uint8_t>(std::clamp(std::lround(a + (float(b) - float(a)) * progress), 0L, 255L));
         };
         target->setColor({mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)});
     }

@@ -36,13 +36,13 @@ namespace trove {
 [[nodiscard]] TimedAction* removeSelf();
 
 /// One after the other; time left over by one goes to the next, so that a long frame skips nothing.
-[[nodiscard]] TimedAction* sequence(std::vector<TimedAction*> steps);
+[[nodiscard]] TimedAction* sequence(const std::vector<TimedAction*>& steps);
 template <typename... Steps>
 [[nodiscard]] TimedAction* sequence(TimedAction* first, Steps*... rest) {
     return sequence(std::vector<TimedAction*>{first, rest...});
 }
 /// All at once; it lasts as long as the longest.
-[[nodiscard]] TimedAction* spawn(std::vector<TimedAction*> actions);
+[[nodiscard]] TimedAction* spawn(const std::vector<TimedAction*>& actions);
 template <typename... Actions>
 [[nodiscard]] TimedAction* spawn(TimedAction* first, Actions*... rest) {
     return spawn(std::vector<TimedAction*>{first, rest...});

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace trove {
 namespace {
@@ -69,8 +70,8 @@ public:
 
     TimedAction* reverse() const override {
         std::vector<TimedAction*> reversed;
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step)
-            reversed.push_back((*step)->reverse());
+        for (const auto& step : std::views::reverse(steps))
+            reversed.push_back(step->reverse());
         return sequence(std::move(reversed));
     }
 
@@ -215,11 +216,11 @@ private:
 
 } // namespace
 
-TimedAction* sequence(std::vector<TimedAction*> steps) {
+TimedAction* sequence(const std::vector<TimedAction*>& steps) {
     return create<Sequence>(retainAll(steps));
 }
 
-TimedAction* spawn(std::vector<TimedAction*> actions) {
+TimedAction* spawn(const std::vector<TimedAction*>& actions) {
     return create<Spawn>(retainAll(actions));
 }
 

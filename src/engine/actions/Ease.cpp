@@ -59,7 +59,7 @@ TimedAction* make(TimedAction* action, Easing easing, float rate = 2) {
 } // namespace
 
 float ease(Easing easing, float t, float rate) {
-    constexpr float pi = glm::pi<float>();
+    constexpr auto pi = glm::pi<float>();
     switch (easing) {
     case Easing::In:
         return std::pow(t, rate);

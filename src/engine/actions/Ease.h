@@ -36,6 +36,6 @@ enum class Easing {
 };
 
 /// The bent progress, for a progress of 0 to 1.
-[[nodiscard]] float ease(Easing easing, float progress, float rate = 2);
+[[nodiscard]] float ease(Easing easing, float t, float rate = 2);
 
 } // namespace trove

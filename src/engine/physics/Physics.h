@@ -29,7 +29,7 @@ public:
     PhysicsBody(Size box, PhysicsMaterial material = {});
     ~PhysicsBody() override;
 
-    void setDynamic(bool dynamic);
+    void setDynamic(bool on);
     [[nodiscard]] bool isDynamic() const { return dynamic; }
     /// Which kinds the body is, which kinds it collides with, and which it reports touching.
     void setCategoryBitmask(unsigned bits);

@@ -53,7 +53,7 @@ public:
     void beginFrame(const glm::mat4& projection);
     /// The corners go round the quad: bottom left, bottom right, top right, top left.
     void addQuad(const DrawState& state, const Vertex (&corners)[4]);
-    void addTriangles(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
+    void addTriangles(const DrawState& state, std::span<const Vertex> shape, std::span<const std::uint16_t> indices);
     /// Draws what is collected; also before anything else touches GL.
     void flush();
 

@@ -82,7 +82,7 @@ public:
     [[nodiscard]] Vec2 convertToWorldSpace(Vec2 local) const;
     [[nodiscard]] Vec2 convertToNodeSpace(Vec2 world) const;
 
-    void setVisible(bool visible);
+    void setVisible(bool shown);
     [[nodiscard]] bool isVisible() const { return visible; }
     virtual void setColor(Rgb color);
     [[nodiscard]] Rgb getColor() const { return color; }

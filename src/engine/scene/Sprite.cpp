@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace trove {
@@ -77,7 +78,7 @@ void Sprite::draw(const DrawContext& context) {
 Vertex colorOf(const DrawContext& context, float alpha) {
     const float opacity = context.opacity * alpha;
     const auto channel = [opacity](std::uint8_t value) {
-        return static_cast<std::uint8_t>(static_cast<float>(value) * opacity + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(value) * opacity));
     };
     return {0,
             0,
@@ -86,12 +87,14 @@ Vertex colorOf(const DrawContext& context, float alpha) {
             channel(context.color.r),
             channel(context.color.g),
             channel(context.color.b),
-            static_cast<std::uint8_t>(255 * opacity + 0.5f)};
+            static_cast<std::uint8_t>(std::lround(255 * opacity))};
 }
 
 void paint(Vertex& vertex, Rgba color, const DrawContext& context) {
     const float alpha = color.a * context.opacity;
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
     vertex.r = byte(color.r * float(context.color.r) / 255 * alpha);
     vertex.g = byte(color.g * float(context.color.g) / 255 * alpha);
     vertex.b = byte(color.b * float(context.color.b) / 255 * alpha);

@@ -86,7 +86,9 @@ bool Skeleton::read(const std::string& content) {
             const rapidjson::Value& boneTracks = member(entry, "bones");
             if (!boneTracks.IsObject())
                 continue;
-            for (const auto& [boneName, timelines] : boneTracks.GetObject()) {
+            for (const auto& boneEntry : boneTracks.GetObject()) {
+                const rapidjson::Value& boneName = boneEntry.name;
+                const rapidjson::Value& timelines = boneEntry.value;
                 const auto bone = bones.find(std::string_view(boneName.GetString(), boneName.GetStringLength()));
                 if (bone == bones.end())
                     continue;

@@ -56,9 +56,9 @@ private:
         Vec2 scale{1, 1};
     };
 
-    bool read(const std::string& text);
-    void pose(float time);
-    [[nodiscard]] static Vec2 sample(const std::vector<Key>& keys, float time, Vec2 otherwise);
+    bool read(const std::string& content);
+    void pose(float at);
+    [[nodiscard]] static Vec2 sample(const std::vector<Key>& keys, float at, Vec2 otherwise);
 
     Node* root;
     std::map<std::string, Node*, std::less<>> bones;

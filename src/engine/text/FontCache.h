@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-typedef struct FT_LibraryRec_* FT_Library;
-typedef struct FT_FaceRec_* FT_Face;
+using FT_Library = struct FT_LibraryRec_*;
+using FT_Face = struct FT_FaceRec_*;
 
 namespace trove {
 

@@ -4,10 +4,11 @@
 #include "engine/widgets/Touching.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace trove {
 
-Menu::Menu(std::vector<MenuItem*> items) {
+Menu::Menu(const std::vector<MenuItem*>& items) {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     setContentSize(Engine::get().getVisibleSize());
@@ -66,8 +67,8 @@ void Menu::onEnter() {
 
 MenuItem* Menu::itemAt(Vec2 location) const {
     const auto& items = getChildren();
-    for (auto child = items.rbegin(); child != items.rend(); ++child) {
-        auto* item = dynamic_cast<MenuItem*>(child->get());
+    for (const auto& child : std::views::reverse(items)) {
+        auto* item = dynamic_cast<MenuItem*>(child.get());
         if (item && item->isVisible() && item->isEnabled() && isTouchInside(*item, location))
             return item;
     }

@@ -12,7 +12,7 @@ namespace trove {
 /// a scroll view, which may take the touch over for a drag.
 class Menu : public Node {
 public:
-    explicit Menu(std::vector<MenuItem*> items = {});
+    explicit Menu(const std::vector<MenuItem*>& items = {});
 
     void addItem(MenuItem* item, int z = 0) { addChild(item, z); }
     void setEnabled(bool on) { enabled = on; }

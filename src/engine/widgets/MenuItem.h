@@ -20,7 +20,7 @@ public:
     explicit MenuItem(MenuCallback callback = {});
 
     void setCallback(MenuCallback newCallback) { callback = std::move(newCallback); }
-    virtual void setEnabled(bool enabled);
+    virtual void setEnabled(bool on);
     [[nodiscard]] bool isEnabled() const { return enabled; }
     [[nodiscard]] bool isSelected() const { return selected; }
 
@@ -53,7 +53,7 @@ class MenuItemSprite : public MenuItem {
 public:
     MenuItemSprite(Node* normal, Node* pressed, Node* disabled = nullptr, MenuCallback callback = {});
 
-    void setEnabled(bool enabled) override;
+    void setEnabled(bool on) override;
     void select() override;
     void unselect() override;
     [[nodiscard]] Node* getNormalImage() const { return images.normal; }
@@ -97,7 +97,7 @@ private:
 /// Items that take turns: each activation shows the next one, then calls back.
 class MenuItemToggle : public MenuItem {
 public:
-    MenuItemToggle(std::vector<MenuItem*> items, MenuCallback callback = {});
+    MenuItemToggle(std::vector<MenuItem*> toggled, MenuCallback callback = {});
 
     [[nodiscard]] std::size_t getSelectedIndex() const { return index; }
     void setSelectedIndex(std::size_t newIndex);
@@ -105,7 +105,7 @@ public:
     void select() override;
     void unselect() override;
     void activate() override;
-    void setEnabled(bool enabled) override;
+    void setEnabled(bool on) override;
 
 private:
     std::vector<MenuItem*> items;

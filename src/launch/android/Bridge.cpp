@@ -22,6 +22,8 @@ jint startUp(JavaVM* vm, jint version) {
 
 } // namespace
 
+// Java finds each export by a name that spells out its class; the macro writes that prefix once.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define TROVE_CALLBACK(name) JNIEXPORT void JNICALL Java_com_tumbletrove_game_GameActivity_##name
 
 extern "C" {

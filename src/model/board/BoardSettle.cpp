@@ -164,7 +164,7 @@ FieldType Board::getRandomFieldType() const {
         // A level without ordinary kinds has nothing to refill with; the level reader refuses such levels.
         return FieldType1;
     }
-    FieldType type = static_cast<FieldType>(0);
+    auto type = static_cast<FieldType>(0);
     while (!isField(type)) {
         type = kinds[Misc::getNextInt(0, static_cast<int>(kinds.size()))];
     }

@@ -6,12 +6,12 @@ namespace trove {
 
 // Made on first use and never deleted, so that nothing saved late in the program's end meets a dead store.
 Storage* Storage::getInstance() {
-    static Storage* const store = new Storage;
+    static auto* const store = new Storage;
     return store;
 }
 
 StoragePoints* StoragePoints::getInstance() {
-    static StoragePoints* const store = new StoragePoints;
+    static auto* const store = new StoragePoints;
     return store;
 }
 

@@ -5,7 +5,7 @@
 namespace trove {
 
 StorageConfig* StorageConfig::getInstance() {
-    static StorageConfig* const store = new StorageConfig;
+    static auto* const store = new StorageConfig;
     return store;
 }
 

@@ -74,7 +74,7 @@ Vec2 LevelView::centre() const {
 void LevelView::addNumber(int value, float x, float y) {
     if (unlocked)
         y += kUnlockedRaise;
-    auto digit = [this](int d) {
+    auto digit = [](int d) {
         auto* sprite = trove::create<Sprite>("choose_level/numbers/" + std::to_string(d % 10) + ".png");
         sprite->setAnchorPoint({0.5f, 0.5f});
         sprite->setColor({0, 0, 0});

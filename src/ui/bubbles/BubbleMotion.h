@@ -16,7 +16,7 @@ public:
     /// to `duration` seconds each way.
     void addReflection(Node& owner, Sprite* sprite, Vec2 at, float duration, float angle);
     /// The node drifts by up to (x, y) in up to `duration` seconds each way.
-    void setMovement(Node& mover, float duration, float x, float y);
+    void setMovement(Node& node, float duration, float x, float y);
 
     void scheduleReflectionAnimation();
     void scheduleMovementAnimation();

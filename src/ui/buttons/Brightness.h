@@ -26,12 +26,13 @@ class BrightWhenSelected : public Item {
 public:
     using Item::Item;
 
+    // Both call past MenuItemSprite's own, which would show the selected picture.
     void select() override {
-        MenuItem::select();
+        MenuItem::select(); // NOLINT(bugprone-parent-virtual-call)
         showBrightened(*this, true);
     }
     void unselect() override {
-        MenuItem::unselect();
+        MenuItem::unselect(); // NOLINT(bugprone-parent-virtual-call)
         showBrightened(*this, false);
     }
 };

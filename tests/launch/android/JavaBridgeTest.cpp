@@ -44,7 +44,7 @@ public:
     Lines takeCalls(const char* classPath = JniActivity::kClassPath) const {
         jclass found = env->FindClass(classPath);
         jmethodID take = env->GetStaticMethodID(found, "takeCalls", "()Ljava/lang/String;");
-        auto text = static_cast<jstring>(env->CallStaticObjectMethod(found, take));
+        auto* text = static_cast<jstring>(env->CallStaticObjectMethod(found, take));
         if (env->ExceptionCheck())
             env->ExceptionDescribe();
         const std::string all = JniActivity::toUtf8(env, text);

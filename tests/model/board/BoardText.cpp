@@ -1,5 +1,6 @@
 #include "BoardText.h"
 
+#include <ranges>
 #include <sstream>
 
 namespace trove {
@@ -156,8 +157,8 @@ namespace trove {
 
 void undoNewest(Board& board) {
     std::unique_ptr<ActionBoard> action = board.undoStart();
-    for (auto move = action->moves.rbegin(); move != action->moves.rend(); ++move) {
-        board.undoMove(**move);
+    for (auto& move : std::views::reverse(action->moves)) {
+        board.undoMove(*move);
     }
     board.undoEnd();
 }

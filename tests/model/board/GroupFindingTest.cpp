@@ -7,6 +7,7 @@ namespace {
 
 std::vector<PathPoint> cellsOf(const std::vector<BoardField*>& chain) {
     std::vector<PathPoint> cells;
+    cells.reserve(chain.size());
     for (const BoardField* field : chain) {
         cells.push_back({field->x, field->y});
     }

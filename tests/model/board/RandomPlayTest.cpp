@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <ranges>
 
 namespace trove {
 namespace {
@@ -107,7 +108,7 @@ TEST(RandomPlay, UndoingEverythingRestoresTheStart) {
                         }
                     }
                     ASSERT_FALSE(board->isUndo());
-                    layouts.push_back({});
+                    layouts.emplace_back();
                     continue;
                 }
                 ASSERT_EQ(board->fieldsLeft, ordinaryFields(*board));
@@ -121,8 +122,8 @@ TEST(RandomPlay, UndoingEverythingRestoresTheStart) {
             left.pop_back();
             while (board->isUndo()) {
                 std::unique_ptr<ActionBoard> action = board->undoStart();
-                for (auto move = action->moves.rbegin(); move != action->moves.rend(); ++move) {
-                    board->undoMove(**move);
+                for (auto& move : std::views::reverse(action->moves)) {
+                    board->undoMove(*move);
                 }
                 board->undoEnd();
                 ASSERT_EQ(drawBoard(*board), layouts.back());

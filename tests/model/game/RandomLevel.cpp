@@ -43,9 +43,9 @@ std::string randomLevelText(std::mt19937& random, int boardType, bool refill) {
     std::vector<std::string> goals{"1\n" + std::to_string(draw(random, 1, kinds)) + "\n" +
                                    std::to_string(draw(random, 2, 12))};
     if (stars)
-        goals.push_back("2");
+        goals.emplace_back("2");
     if (draw(random, 0, 1))
-        goals.push_back("0");
+        goals.emplace_back("0");
     if (draw(random, 0, 1))
         goals.push_back("3\n" + std::to_string(draw(random, 3, 20)));
     std::string goalLines = std::to_string(goals.size()) + "\n";

@@ -4,9 +4,12 @@
 #include "model/board/Board.h"
 #include "model/progress/Player.h"
 
+#include <utility>
+
 namespace trove {
 
-PlayingLevel::PlayingLevel(int world, int level, PixelSize window, EngineSettings settings) : Launch(window, settings) {
+PlayingLevel::PlayingLevel(int world, int level, PixelSize window, EngineSettings settings)
+    : Launch(window, std::move(settings)) {
     reachMainMenu();
     game().playWorld(static_cast<WorldId>(world));
     game().setCurrentLevel(level);
