@@ -2,16 +2,14 @@
 #include "app/audio/AudioManager.h"
 #include "app/state/CustomEventType.h"
 #include "model/store/StorageConfig.h"
-#include "platform/Files.h"
+#include "support/engine/CapturedMix.h"
 #include "support/engine/Stage.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <thread>
+#include <vector>
 
 namespace trove {
 namespace {
@@ -20,14 +18,13 @@ namespace {
 class CapturedAudio : public testing::Test {
 protected:
     CapturedAudio() { resetStores(); }
-    ~CapturedAudio() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
-    /// How loud the mix was while `play` ran and half a second after, as the root mean square of its samples.
+    /// How loud the mix was while `play` ran and half a second of sound after, as the root mean square of its
+    /// samples. What the device gave before `play` began is left out.
     template <typename Play>
     double loudnessOf(Play play, AudioInterfaceType backEnd = AudioInterfaceTypeEx) {
-        const std::string file = capture.folder + "mix.raw";
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        const CapturedMix mix(capture);
+        std::size_t start = 0;
         {
             Stage stage;
             std::unique_ptr<AudioInterface> playing;
@@ -37,34 +34,31 @@ protected:
                 playing = std::make_unique<AudioInterfaceEx>();
             AudioManager audio(std::move(playing));
             audio.init();
-            play(audio);
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            start = mix.size();
+            play(audio, mix);
+            EXPECT_TRUE(mix.waitFor(0.5)) << "the device takes the mix";
             audio.stopAll();
         }
-        const std::string bytes = Files::read(file).value_or("");
+        const std::vector<std::int16_t> samples = mix.samplesFrom(start);
         double sum = 0;
-        const std::size_t count = bytes.size() / 2;
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto sample =
-                static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) | (bytes[2 * i + 1] << 8));
+        for (const std::int16_t sample : samples)
             sum += double(sample) * sample;
-        }
-        EXPECT_GT(count, 10000u) << "a capture of some length";
-        return count ? std::sqrt(sum / double(count)) : 0;
+        EXPECT_GT(samples.size(), 10000u) << "a capture of some length";
+        return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
     }
 
     Sandbox capture;
 };
 
 TEST_F(CapturedAudio, TheMenuMusicAndAClickAreHeardAndNothingWhenSwitchedOff) {
-    const double music = loudnessOf([](AudioManager& audio) { audio.onEvent(EventMusicMenu, 0); });
-    const double click = loudnessOf([](AudioManager& audio) {
+    const double music = loudnessOf([](AudioManager& audio, const CapturedMix&) { audio.onEvent(EventMusicMenu, 0); });
+    const double click = loudnessOf([](AudioManager& audio, const CapturedMix& mix) {
         for (int i = 0; i < 4; ++i) {
             audio.onEvent(EventClick, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ASSERT_TRUE(mix.waitFor(0.1));
         }
     });
-    const double off = loudnessOf([](AudioManager& audio) {
+    const double off = loudnessOf([](AudioManager& audio, const CapturedMix&) {
         audio.setMusicEnabled(false);
         audio.setSoundEnabled(false);
         audio.onEvent(EventMusicMenu, 0);
@@ -72,7 +66,7 @@ TEST_F(CapturedAudio, TheMenuMusicAndAClickAreHeardAndNothingWhenSwitchedOff) {
         audio.onEvent(EventClick, 0);
     });
     const double simple = loudnessOf(
-        [](AudioManager& audio) {
+        [](AudioManager& audio, const CapturedMix&) {
             audio.onEvent(EventMusicGame, 0);
             audio.onEvent(EventUndo, 0);
         },

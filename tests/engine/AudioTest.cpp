@@ -1,18 +1,14 @@
 #include "engine/audio/Audio.h"
 
-#include "platform/Files.h"
+#include "support/engine/CapturedMix.h"
 #include "support/engine/Stage.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace trove {
@@ -84,26 +80,21 @@ TEST(Audio, PlaysLoopsPausesAndStopsByIdWithOrWithoutADevice) {
 }
 
 TEST(Audio, TheMixOfWhatPlaysReachesTheDevice) {
-    const std::string capture =
-        std::filesystem::temp_directory_path() / ("tumbletrove-mix-" + std::to_string(getpid()) + ".raw");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
-    std::optional<std::string> mix;
+    const Sandbox capture;
+    const CapturedMix mix(capture);
+    std::size_t start = 0;
     {
         Stage stage;
         stage.putAsset("audio/tone.wav", toneWav());
         ASSERT_TRUE(stage.engine->getAudio().hasDevice());
+        start = mix.size();
         stage.engine->getAudio().play("audio/tone.wav", true);
-        // The disk device takes the mix at the pace of real sound.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        mix = Files::read(capture);
+        ASSERT_TRUE(mix.waitFor(0.3));
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::filesystem::remove(capture);
 
-    ASSERT_TRUE(mix);
-    EXPECT_GT(mix->size(), 1000u);
-    EXPECT_NE(mix->find_first_not_of('\0'), std::string::npos);
+    const std::vector<std::int16_t> samples = mix.samplesFrom(start);
+    EXPECT_GT(samples.size(), 500u);
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](std::int16_t sample) { return sample != 0; }));
 }
 
 } // namespace
