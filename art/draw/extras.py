@@ -187,15 +187,16 @@ def blind_mark(kind, r):
     return f'<rect x="{-r * 1.2}" y="{-r * 0.45}" width="{r * 2.4}" height="{r * 0.9}" rx="2" {c}/>'
 
 
-def block_icon(grid, kind, size, blind=False):
-    """A cell of the grid's shape holding a gem of the kind's colour (or the star)."""
+def block_icon(grid, kind, size, blind=False, gem_share=0.3):
+    """A cell of the grid's shape holding a gem of the kind's colour (or the star); the gem's radius is `gem_share`
+    of the width."""
     w, h = size
     s = min(w / 162, h / 162) * 0.95
     body = f'<polygon points="{cell_outline(grid, s, w / 2, h / 2)}" fill="url(#cream)" stroke="#b08a52" stroke-width="2"/>'
     if kind == 9:
         body += g(star(w * 0.36 / 0.9, width=3), f"translate({w / 2} {h / 2 + 1}) scale(.9)")
         return body
-    r = w * 0.3
+    r = w * gem_share
     gem = f'<polygon points="{" ".join(f"{x:.1f},{y:.1f}" for x, y in regular(6, r, rotation=-90))}" fill="{kind_fill(kind)}" {ink(2.5)}/>'
     gem += f'<circle cx="{-r * 0.35:.1f}" cy="{-r * 0.35:.1f}" r="{r * 0.18:.1f}" fill="#fff" opacity=".8"/>'
     if blind:

@@ -147,7 +147,8 @@ def dispatch(name, w, h):
     m = re.match(r"(gameplay|dialogs)/mission/blocks/(\w+)/field_(\d|star)(b?)\.png", name)
     if m:
         kind = 9 if m.group(3) == "star" else int(m.group(3))
-        return extras.block_icon(m.group(2), kind, (w, h), bool(m.group(4)))
+        # The briefing's icons are small, as high as a line of its text: their gems fill the cell.
+        return extras.block_icon(m.group(2), kind, (w, h), bool(m.group(4)), 0.36 if m.group(1) == "dialogs" else 0.3)
     m = re.match(r"gameplay/mission/mission_fields_(\w+)\.png", name)
     if m:
         return extras.fields_icon(m.group(1), w, h)
@@ -219,8 +220,9 @@ FIXED = {
     "logo/logo_burned.png": lambda w, h: scenes.logo(w, h, True),
     "main_menu/menu_play.png": lambda w, h: ui.round_button(w, "play", "teal"),
     "main_menu/menu_play_frame.png": lambda w, h: ui.play_frame(w),
-    "main_menu/menu_play_star.png": lambda w, h: ui.compass_star(w, 8, ("#fbf0d2", "#d9a441")),
-    "main_menu/menu_play_star_big.png": lambda w, h: ui.compass_star(w, 16),
+    # Short of their pictures' edges, so that the turning rays stay clear of the logo on the narrowest screen.
+    "main_menu/menu_play_star.png": lambda w, h: ui.compass_star(w, 8, ("#fbf0d2", "#d9a441"), reach=0.94),
+    "main_menu/menu_play_star_big.png": lambda w, h: ui.compass_star(w, 16, reach=0.8),
     "main_menu/menu_help.png": lambda w, h: ui.round_button(w, "help", "teal"),
     "main_menu/menu_settings.png": lambda w, h: ui.round_button(w, "settings", "teal"),
     "panel_top_choose.png": lambda w, h: ui.top_panel(w, h, False),
@@ -242,7 +244,8 @@ FIXED = {
     "dialogs/flash_20.png": lambda w, h: ui.rays(w, 10),
     "dialogs/flash_glow.png": lambda w, h: ui.soft_glow(w, "#fff0a0", 0.8),
     "choose_world/star.png": star_sprite,
-    "choose_level/level_glow.png": lambda w, h: ui.soft_glow(w, "#ffe27a", 0.85),
+    # A halo round the 80-unit button, clear over its face, its rim and the stars on the rim.
+    "choose_level/level_glow.png": lambda w, h: ui.ring_glow(w, 38, "#ffe27a", 0.85),
     "logo/logo_chain_link_shadow.png": lambda w, h: f'<rect x="8" y="8" width="{w - 16}" height="{h - 16}" rx="12" fill="#000" opacity=".35" filter="url(#blur4)"/>',
     "gameplay/mission/mission_bkg_label.png": lambda w, h: extras.mission_plate(w, h, "label"),
     "gameplay/mission/mission_bkg_icon.png": lambda w, h: extras.mission_plate(w, h, "icon"),

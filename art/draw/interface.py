@@ -104,10 +104,10 @@ def play_frame(size):
     return body
 
 
-def compass_star(size, points=8, colours=("#f7e8c0", "#c99c5c")):
-    """A compass rose that turns slowly behind the play button."""
+def compass_star(size, points=8, colours=("#f7e8c0", "#c99c5c"), reach=1.0):
+    """A compass rose that turns slowly behind the play button; its rays reach `reach` of the way to the edge."""
     c = size / 2
-    r = c - 4
+    r = (c - 4) * reach
     body = f'<circle cx="{c}" cy="{c}" r="{r * 0.72:.1f}" fill="none" stroke="#6b4420" stroke-width="2" opacity=".7"/>'
     body += f'<circle cx="{c}" cy="{c}" r="{r * 0.66:.1f}" fill="none" stroke="#6b4420" stroke-width="1" stroke-dasharray="3 5" opacity=".7"/>'
     body += f'<polygon points="{star_points(r * 0.62, r * 0.12, n=points, rotation=-90 + 180 / points, cx=c, cy=c)}" fill="{colours[1]}" stroke="#6b4420" stroke-width="2" stroke-linejoin="round"/>'
@@ -198,6 +198,18 @@ def soft_glow(size, colour="#fff3b0", strength=1.0):
             f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#sg)"/>')
 
 
+def ring_glow(size, hole, colour="#fff3b0", strength=1.0):
+    """A glow around a round button, clear over its face (a radius of `hole`), so that it never pales the digits."""
+    c = size / 2
+    inner = hole / c
+    return (f'<radialGradient id="rg" r=".5"><stop offset="0" stop-color="{colour}" stop-opacity="0"/>'
+            f'<stop offset="{inner:.3f}" stop-color="{colour}" stop-opacity="0"/>'
+            f'<stop offset="{inner + 0.12:.3f}" stop-color="{colour}" stop-opacity="{strength}"/>'
+            f'<stop offset="{inner + 0.26:.3f}" stop-color="{colour}" stop-opacity="{strength * 0.45:.2f}"/>'
+            f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>'
+            f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#rg)"/>')
+
+
 def particle_dot(size, sharp=False):
     c = size / 2
     if sharp:
@@ -210,13 +222,15 @@ def box(w, h, paper=False):
     if paper:
         body = f'<rect x="8" y="8" width="{w - 16}" height="{h - 16}" rx="14" fill="#5a3a20" opacity=".35" filter="url(#blur4)"/>'
         body += f'<path d="M6 10Q{w / 2} 2 {w - 6} 10 {w - 2} {h / 2} {w - 8} {h - 8} {w / 2} {h - 2} 6 {h - 8} 2 {h / 2} 6 10Z" fill="url(#parchlight)" stroke="#8a6232" stroke-width="3"/>'
-        body += f'<path d="M18 20Q{w / 2} 14 {w - 18} 20M18 {h - 18}Q{w / 2} {h - 12} {w - 18} {h - 18}" fill="none" stroke="#b08a52" stroke-width="2" opacity=".6"/>'
+        # The rules keep close to the edge: some boxes set their first line of text just 12 units under it.
+        body += f'<path d="M18 14Q{w / 2} 8 {w - 18} 14M18 {h - 14}Q{w / 2} {h - 8} {w - 18} {h - 14}" fill="none" stroke="#b08a52" stroke-width="2" opacity=".6"/>'
         return body
-    body = f'<rect x="8" y="10" width="{w - 16}" height="{h - 16}" rx="28" fill="#000" opacity=".45" filter="url(#blur4)"/>'
-    body += f'<rect x="6" y="6" width="{w - 12}" height="{h - 14}" rx="28" fill="url(#wood)" stroke="#24130a" stroke-width="4"/>'
-    body += f'<rect x="19" y="19" width="{w - 38}" height="{h - 40}" rx="18" fill="url(#cream)" stroke="url(#brass)" stroke-width="5"/>'
-    for x, y in ((21, 21), (w - 21, 21), (21, h - 23), (w - 21, h - 23)):
-        body += f'<circle cx="{x}" cy="{y}" r="9" fill="url(#brass)" {ink(3.5)}/>'
+    # A narrow frame: the help's page number stands 14 units under the top edge, on the cream.
+    body = f'<rect x="6" y="8" width="{w - 12}" height="{h - 12}" rx="24" fill="#000" opacity=".45" filter="url(#blur4)"/>'
+    body += f'<rect x="2" y="2" width="{w - 4}" height="{h - 6}" rx="22" fill="url(#wood)" stroke="#24130a" stroke-width="3"/>'
+    body += f'<rect x="11.25" y="11.25" width="{w - 22.5}" height="{h - 24.5}" rx="14" fill="url(#cream)" stroke="url(#brass)" stroke-width="2.5"/>'
+    for x, y in ((11, 11), (w - 11, 11), (11, h - 13), (w - 11, h - 13)):
+        body += f'<circle cx="{x}" cy="{y}" r="7" fill="url(#brass)" {ink(3)}/>'
     return body
 
 

@@ -136,10 +136,11 @@ LOGO_FONT = 'font-family="Caladea" font-weight="bold"'
 
 def logo(w, h, burned):
     """The title: an ink drawing, or the same burned into the map."""
-    text = (f'<text x="{w / 2}" y="96" {LOGO_FONT} font-size="84" text-anchor="middle" letter-spacing="-1">Tumble</text>'
-            f'<text x="{w / 2 + 30}" y="176" {LOGO_FONT} font-size="84" text-anchor="middle" letter-spacing="-1">trove</text>')
-    swash = f'M40 120Q{w / 2} 100 {w - 30} 116'
-    gem = g(star(17, width=4), f"translate(66 148)")
+    # "trove" keeps left of centre: on the main menu the play button's compass star turns just below its right end.
+    text = (f'<text x="{w / 2}" y="92" {LOGO_FONT} font-size="84" text-anchor="middle" letter-spacing="-1">Tumble</text>'
+            f'<text x="{w / 2 - 12}" y="166" {LOGO_FONT} font-size="80" text-anchor="middle" letter-spacing="-1">trove</text>')
+    swash = f'M36 114Q{w / 2} 96 {w - 30} 110'
+    gem = g(star(17, width=4), "translate(46 140)")
     if not burned:
         return (f'<g fill="none" stroke="{INK}" stroke-width="8" stroke-linejoin="round">{text}</g>'
                 f'<g fill="#f3e2b8">{text}</g>'

@@ -109,6 +109,8 @@ void ViewStateLoading::startLoading() {
         // The player is not left behind a closed curtain: the main menu stands in for the screen that failed.
         logError("The screen behind the curtain could not be built; showing the main menu");
         targetState = StateMainMenu;
+        if (passage->music != EventMusicMenu)
+            controller->dispatchEvent(EventMusicMenu);
         preparedView = buildScreen(targetState, controller);
     }
     if (!preparedView)

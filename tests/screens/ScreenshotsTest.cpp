@@ -70,6 +70,12 @@ TEST_P(Screenshots, EveryScreenFitsAndFindsItsPictures) {
     game.reachMainMenu();
     game.play(2);
     game.saveFrame(prefix + "main-menu");
+    game.controller.doMenuSettings();
+    game.play(1);
+    ASSERT_EQ(game.controller.getCurrentState(), StateDialogSettings);
+    game.saveFrame(prefix + "settings-dialog");
+    game.controller.doDialogCancel();
+    ASSERT_TRUE(game.playUntil([&] { return game.settledOn(StateMainMenu); }));
 
     game.controller.doLoadingChooseWorld();
     game.play(0.5);

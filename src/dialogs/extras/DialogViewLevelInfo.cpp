@@ -108,14 +108,9 @@ void DialogViewMissionList::addMissionRemoveOne(const std::vector<const Mission*
                               label->getPosition().y - 0.5f * caption.height - size.height);
         removeOneRow->addChild(icons[i]);
     }
-    // The icons hang a whole icon height under the caption, lower than the row's own height reaches: lift the row's
-    // contents until the icons' lower edge stands where a text row's does, half a line under the origin, and give
-    // the row its full extent, so that the icons never cover the row under it.
-    const float iconHeight = icons.back()->getContentSize().height;
-    const float lift = std::max(0.0f, 1.5f * iconHeight - caption.height);
-    for (const auto& child : removeOneRow->getChildren())
-        child->setPositionY(child->getPosition().y + lift);
-    removeOneRow->setContentSize({caption.width, caption.height + 1.5f * iconHeight});
+    // The icons hang an icon's height under the caption, below the row's origin: the goal icons are drawn small
+    // enough (30 units, about a line of text) that they stay clear of the row under this one.
+    removeOneRow->setContentSize({caption.width, 1.5f * caption.height + icons.back()->getContentSize().height});
     rows.push_back(removeOneRow);
 }
 

@@ -64,7 +64,8 @@ ScrollView* LevelGrid::build(GameController* controller, float topSpace, const W
 
     const Size button = buttons.front()->getContentSize();
     const int columns = columnsFor(W, button.width);
-    const float gap = std::max(0.0f, std::floor((W - static_cast<float>(columns) * button.width) / (columns + 1)));
+    // A button wider than the room makes the gap negative, which centres the one column on the screen.
+    const float gap = std::trunc((W - static_cast<float>(columns) * button.width) / (columns + 1));
     const int rows = count / columns + 1;
     const float innerHeight = std::max(H, static_cast<float>(rows) * (button.height + kRowGap) + topSpace);
 

@@ -21,21 +21,26 @@ namespace trove {
 namespace {
 
 constexpr const char* kCaptionFont = "fonts/popup_text_bold.ttf";
+constexpr float kCaptionSize = 28;
 
 struct Place {
     Vec2 share;
     float rotation;
+    /// A caption wider than this share of the visible width wraps to it.
+    float captionWidth;
     const char* onKey;
     const char* offKey;
 };
 
 /// Where each item stands, as shares of the visible size, and its tilt; the colour-blind switch draws its own tilt.
+/// Items side by side stand 0.4 of the width apart, and their tilts lean the captions' upper corners towards each
+/// other, so those captions wrap well short of that; the colour-blind switch has its row to itself.
 constexpr Place kPlaces[] = {
-    {{0.3f, 0.75f}, 18, "IDS_SETTINGS_SHARE_IT", nullptr},
-    {{0.7f, 0.75f}, -10, "IDS_SETTINGS_RATE_ME", nullptr},
-    {{0.7f, 0.55f}, 15, "IDS_SETTINGS_MUSIC_ON", "IDS_SETTINGS_MUSIC_OFF"},
-    {{0.3f, 0.55f}, -15, "IDS_SETTINGS_SOUND_ON", "IDS_SETTINGS_SOUND_OFF"},
-    {{0.5f, 0.35f}, 0, "IDS_SETTINGS_COLOR_BLIND_ON", "IDS_SETTINGS_COLOR_BLIND_OFF"},
+    {{0.3f, 0.75f}, 18, 0.28f, "IDS_SETTINGS_SHARE_IT", nullptr},
+    {{0.7f, 0.75f}, -10, 0.28f, "IDS_SETTINGS_RATE_ME", nullptr},
+    {{0.7f, 0.55f}, 15, 0.28f, "IDS_SETTINGS_MUSIC_ON", "IDS_SETTINGS_MUSIC_OFF"},
+    {{0.3f, 0.55f}, -15, 0.28f, "IDS_SETTINGS_SOUND_ON", "IDS_SETTINGS_SOUND_OFF"},
+    {{0.5f, 0.35f}, 0, 0.8f, "IDS_SETTINGS_COLOR_BLIND_ON", "IDS_SETTINGS_COLOR_BLIND_OFF"},
 };
 
 /// A tilt of either sign, at least the item's own.
@@ -101,7 +106,9 @@ ViewStateSettings::Item& ViewStateSettings::addItem(Slot slot, MenuItem* item, c
     item->setRotation(entry.rotation);
     menu->addItem(item);
 
-    entry.caption = create<Label>("", kCaptionFont, 28);
+    entry.caption = create<Label>("", kCaptionFont, kCaptionSize);
+    // One design unit is one point here, so the line is as tall as the font's size.
+    entry.caption->setLineHeight(kCaptionSize);
     entry.caption->setColor({255, 255, 255});
     entry.caption->setLineHeight(28);
     item->addChild(entry.caption);
@@ -139,7 +146,12 @@ MenuItemToggle* ViewStateSettings::addToggle(Slot slot, bool on) {
 
 void ViewStateSettings::setCaption(Slot slot, const char* key) {
     Item& entry = items[slot];
+    // As wide as its text, up to the width where it wraps.
+    const float widest = kPlaces[slot].captionWidth * VisibleArea::get().size.width;
+    entry.caption->setWidth(0);
     entry.caption->setString(controller->languageManager->getString(key));
+    if (entry.caption->getContentSize().width > widest)
+        entry.caption->setWidth(widest);
     entry.caption->setPosition(0.5f * entry.item->getContentSize().width,
                                -0.5f * entry.caption->getContentSize().height);
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace trove {
 namespace {
 
@@ -131,6 +133,10 @@ TEST(LevelInfo, ListsTheGoalsWithTheSharedRemovalRowOnTop) {
         EXPECT_NEAR(dialog->icons[1]->getPosition().x - dialog->icons[0]->getPosition().x,
                     (bonus ? 1.7f : 1.8f) * width, 0.01f);
         EXPECT_NEAR(dialog->icons[0]->getPosition().x + dialog->icons[1]->getPosition().x, 0, 0.01f);
+        // They hang clear of the moves row's text under them.
+        const float iconsLow = dialog->rows[2]->getPosition().y + dialog->icons[0]->getPosition().y -
+                               0.5f * dialog->icons[0]->getContentSize().height;
+        EXPECT_GE(iconsLow, dialog->rows[1]->getPosition().y + 0.5f * dialog->rows[1]->getContentSize().height);
 
         // The box grows by the rows only.
         float rows = 0;
@@ -228,38 +234,68 @@ TEST(BonusLevelFinished, DrawsEveryRewardNewOrAlreadyGot) {
     }
 }
 
+/// The bonus level's rewards for a picture: one at a time, since several are drawn from the same top edge over
+/// each other, as the box is laid out.
+struct Reward {
+    const char* name;
+    BonusItem item;
+    bool granted = true;
+};
+const Reward kRewards[] = {
+    {"badge", {BonusBadge, PowerupHammer, 1, 1}},
+    {"powerup", {BonusPowerup, PowerupBomb, 0, 2}},
+    {"stars", {BonusStars, PowerupHammer, 0, 3}},
+    {"photo", {BonusPhoto, PowerupHammer, 1, 1}},
+    {"badge_got", {BonusBadge, PowerupHammer, 1, 1}, false},
+};
+
+// The texts fit alike on every screen; with TROVE_FRAMES set, the boxes are drawn on the taller and the wider
+// screens too, to be looked at.
 TEST(ExtraDialogPictures, DrawEveryBoxInBothLanguages) {
-    for (const char* language : {"en", "pl"}) {
-        const std::string suffix = std::string("_") + language;
-        auto picture = [&](auto open, const std::string& name) {
-            DialogStage stage({480, 854}, language);
-            stage.setVideoReady(true);
-            stage.showScreen(StatePlay);
-            Game* game = stage.controller.game.get();
-            game->failReason = MissionMovesType;
-            game->getPlayer()->extraMoves = 5;
-            auto& missions = currentLevel(stage).missions;
-            missions.clear();
-            missions.push_back(std::make_unique<MissionTime>(game, 90.5f));
-            missions.push_back(std::make_unique<MissionRemoveOne>(game, BoardType(0), FieldType(2), 10));
-            missions.push_back(std::make_unique<MissionRescue>(game, 3));
-            missions.push_back(std::make_unique<MissionRemoveOne>(game, BoardType(0), FieldType(5), 10));
-            World* world = game->getCurrentWorld();
-            world->addLevelBonus(
-                {world->currentLevel->levelId, {{BonusBadge, PowerupHammer, 1, 1}, {BonusStars, PowerupHammer, 0, 3}}});
-            world->bonusRewardGranted = true;
-            EXPECT_NE(open(stage), nullptr);
-            EXPECT_TRUE(stage.errors.empty()) << name << ": " << stage.errors.front();
-            stage.saveFrame("extras_" + name + suffix);
-        };
-        picture([](DialogStage& s) { return show<DialogViewFirstWelcome>(s, StateDialogFirstWelcome); }, "welcome");
-        picture([](DialogStage& s) { return show<DialogViewWelcomeLocation>(s, StateDialogWelcomeLocation, 4); },
-                "location");
-        picture([](DialogStage& s) { return show<DialogViewLevelInfo>(s, StateDialogLevelInfo); }, "level_info");
-        picture([](DialogStage& s) { return show<DialogViewBonusLevelFailed>(s, StateDialogBonusLevelFailed); },
-                "bonus_failed");
-        picture([](DialogStage& s) { return show<DialogViewBonusLevelFinished>(s, StateDialogBonusLevelFinished); },
-                "bonus_finished");
+    const bool saving = std::getenv("TROVE_FRAMES") != nullptr;
+    struct Screen {
+        const char* name;
+        PixelSize window;
+        Insets insets;
+    };
+    const Screen screens[] = {
+        {"design", {480, 854}, {}}, {"phone", {1080, 2400}, {.top = 110}}, {"tablet", {1200, 1600}, {}}};
+    for (const Screen& screen : screens) {
+        if (!saving && &screen != &screens[0])
+            continue;
+        for (const char* language : {"en", "pl"}) {
+            const std::string suffix = std::string("_") + language + "_" + screen.name;
+            auto picture = [&](auto open, const std::string& name, const Reward& reward = kRewards[0]) {
+                DialogStage stage(screen.window, language, screen.insets);
+                stage.setVideoReady(true);
+                stage.showScreen(StatePlay);
+                Game* game = stage.controller.game.get();
+                game->failReason = MissionMovesType;
+                game->getPlayer()->extraMoves = 5;
+                auto& missions = currentLevel(stage).missions;
+                missions.clear();
+                missions.push_back(std::make_unique<MissionTime>(game, 90.5f));
+                missions.push_back(std::make_unique<MissionRemoveOne>(game, BoardType(0), FieldType(2), 10));
+                missions.push_back(std::make_unique<MissionRescue>(game, 3));
+                missions.push_back(std::make_unique<MissionRemoveOne>(game, BoardType(0), FieldType(5), 10));
+                World* world = game->getCurrentWorld();
+                world->addLevelBonus({world->currentLevel->levelId, {reward.item}});
+                world->bonusRewardGranted = reward.granted;
+                EXPECT_NE(open(stage), nullptr);
+                EXPECT_TRUE(stage.errors.empty()) << name << ": " << stage.errors.front();
+                stage.saveFrame("extras_" + name + suffix);
+            };
+            picture([](DialogStage& s) { return show<DialogViewFirstWelcome>(s, StateDialogFirstWelcome); }, "welcome");
+            picture([](DialogStage& s) { return show<DialogViewWelcomeLocation>(s, StateDialogWelcomeLocation, 4); },
+                    "location");
+            picture([](DialogStage& s) { return show<DialogViewLevelInfo>(s, StateDialogLevelInfo); }, "level_info");
+            picture([](DialogStage& s) { return show<DialogViewBonusLevelFailed>(s, StateDialogBonusLevelFailed); },
+                    "bonus_failed");
+            for (const Reward& reward : kRewards)
+                picture(
+                    [](DialogStage& s) { return show<DialogViewBonusLevelFinished>(s, StateDialogBonusLevelFinished); },
+                    std::string("bonus_finished_") + reward.name, reward);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace trove {
@@ -18,7 +19,7 @@ namespace {
 
 /// An offscreen engine that finds the game's pictures as the game does.
 struct SkyStage : Stage {
-    SkyStage() { Files::setSearchPaths({"gfx"}); }
+    explicit SkyStage(PixelSize window = {480, 854}) : Stage(window) { Files::setSearchPaths({"gfx"}); }
 };
 
 template <typename Background>
@@ -130,18 +131,28 @@ TEST(GridBackground, WandersInsideItsSquareAndIsBuiltOnce) {
     EXPECT_NE(background->grid, nullptr);
 }
 
+// With TROVE_FRAMES set, each is drawn on a taller and on a wider screen too, to be looked at.
 TEST(LocationBackgrounds, EachDrawsItsPicturesWithNoneMissing) {
-    auto picture = [](auto make, const char* name) {
-        SkyStage stage;
-        ViewBackground* background = make(stage);
-        EXPECT_FALSE(background->getChildren().empty()) << name;
-        // Everything comes in 0.2 s and nothing moves out of sight.
-        background->onInitAnimationIn();
-        background->startAnimationIn(0);
-        stage.play(8);
-        EXPECT_FALSE(background->isAnimatingIn());
-        EXPECT_EQ(missingAssets(stage), std::vector<std::string>{}) << name;
-        stage.saveFrame(std::string("extras_background_") + name);
+    struct Screen {
+        const char* name;
+        PixelSize window;
+    };
+    std::vector<Screen> screens{{"design", {480, 854}}};
+    if (std::getenv("TROVE_FRAMES"))
+        screens.insert(screens.end(), {{"tall", {1080, 2400}}, {"tablet", {1200, 1600}}});
+    auto picture = [&](auto make, const char* name) {
+        for (const Screen& screen : screens) {
+            SkyStage stage(screen.window);
+            ViewBackground* background = make(stage);
+            EXPECT_FALSE(background->getChildren().empty()) << name;
+            // Everything comes in 0.2 s and nothing moves out of sight.
+            background->onInitAnimationIn();
+            background->startAnimationIn(0);
+            stage.play(8);
+            EXPECT_FALSE(background->isAnimatingIn());
+            EXPECT_EQ(missingAssets(stage), std::vector<std::string>{}) << name;
+            stage.saveFrame(std::string("extras_background_") + name + "_" + screen.name);
+        }
     };
     picture([](SkyStage& s) -> ViewBackground* { return showBackground<ViewBackgroundLocation1>(s); }, "1");
     picture([](SkyStage& s) -> ViewBackground* { return showBackground<ViewBackgroundLocation2>(s); }, "2");
