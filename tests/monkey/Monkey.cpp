@@ -153,7 +153,7 @@ ViewState* topLayer(const Playthrough& player) {
 
 } // namespace
 
-Monkey::Monkey(std::uint32_t seed) : random(seed) {
+Monkey::Monkey(std::uint32_t seed, int drawnOneIn) : random(seed), drawnOneIn(drawnOneIn) {
     // Our network answers the game in place of the player's scripted activity.
     auto installed = std::make_unique<AdNetwork>(seed + 1);
     network.reset(installed.get());
@@ -167,7 +167,7 @@ Monkey::~Monkey() {
     (void)network.release();
 }
 
-bool Monkey::run(long inputs) {
+bool Monkey::run(long inputs, const std::function<void(const MonkeyFigures&)>& progress) {
     launch();
     for (long input = 1; input <= inputs && figures.faults.empty(); ++input) {
         give();
@@ -177,6 +177,8 @@ bool Monkey::run(long inputs) {
         noteErrors();
         if (input % kInputsPerReturn == 0 && !returnToMenu())
             break;
+        if (progress && input % kInputsPerProgress == 0)
+            progress(figures);
     }
     if (figures.faults.empty())
         (void)returnToMenu();
@@ -218,8 +220,7 @@ void Monkey::give() {
     // How often each input comes, out of 10000.
     const int roll = std::uniform_int_distribution(0, 9999)(random);
     Engine& engine = *player.application->getEngine();
-    // Drawing is what takes the time; one input in so many is drawn.
-    engine.setDrawing(chance(kDrawnOneIn));
+    engine.setDrawing(chance(drawnOneIn));
     const ViewState* top = topLayer(player);
     if (top && top->getStateId() == StatePlay && player.board() && chance(2)) {
         // Now and then the player knows what to do: the tutorial's hint, or the level's written next move.
@@ -305,7 +306,7 @@ bool Monkey::returnToMenu() {
     for (int presses = 0; presses <= kMostPresses; ++presses) {
         // Whatever ad is on the screen ends, as it does on a phone.
         network->flush();
-        player.application->getEngine()->setDrawing(chance(kDrawnOneIn));
+        player.application->getEngine()->setDrawing(chance(drawnOneIn));
         frames(90);
         if (player.ended)
             end(true);

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -44,20 +45,21 @@ struct MonkeyFigures {
 /// callbacks' threads race the frames as they do on a phone.
 class Monkey {
 public:
-    explicit Monkey(std::uint32_t seed);
+    /// One input in `drawnOneIn` draws its frames: drawing is what takes the time.
+    explicit Monkey(std::uint32_t seed, int drawnOneIn = 10);
     ~Monkey();
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
 
-    /// Starts the game and gives that many inputs; false, with the fault written down, at the first dead end.
-    bool run(long inputs);
+    /// Starts the game and gives that many inputs; false, with the fault written down, at the first dead end. A long
+    /// run tells how far it has come every so many inputs.
+    bool run(long inputs, const std::function<void(const MonkeyFigures&)>& progress = {});
 
     /// Presses and taps that may bring the player back to the main menu from anywhere.
     static constexpr int kMostPresses = 40;
     /// Inputs between two trips back to the main menu.
     static constexpr int kInputsPerReturn = 150;
-    /// One input in so many draws its frames.
-    static constexpr int kDrawnOneIn = 10;
+    static constexpr int kInputsPerProgress = 10000;
 
     MonkeyFigures figures;
     Playthrough player;
@@ -82,6 +84,7 @@ private:
     [[nodiscard]] std::size_t nodeCount() const;
 
     std::mt19937 random;
+    int drawnOneIn;
     std::unique_ptr<AdNetwork> network;
     /// The stores' files that were there when the game was last started.
     std::vector<std::string> foundAtLaunch;

@@ -30,13 +30,18 @@ void report(const MonkeyFigures& figures, std::uint32_t seed, double seconds) {
         std::cout << "  logged " << times << " x: " << line << '\n';
 }
 
-// MONKEY_INPUTS=1000000 MONKEY_SEED=7 build/check/bin/monkey_tests runs as long as asked.
+// MONKEY_INPUTS=1000000 MONKEY_SEED=7 build/check/bin/monkey_tests runs as long as asked; MONKEY_DRAWN_ONE_IN=50
+// draws fewer of its inputs.
 TEST(Monkey, FindsNoCrashNoDeadEndAndNoGrowingScene) {
     const auto seed = static_cast<std::uint32_t>(fromEnvironment("MONKEY_SEED", 20270104));
     const long inputs = fromEnvironment("MONKEY_INPUTS", 3000);
     const auto start = std::chrono::steady_clock::now();
-    Monkey monkey(seed);
-    const bool clean = monkey.run(inputs);
+    Monkey monkey(seed, static_cast<int>(fromEnvironment("MONKEY_DRAWN_ONE_IN", 10)));
+    const bool clean = monkey.run(inputs, [&](const MonkeyFigures& figures) {
+        std::cerr << figures.inputs << " inputs, " << figures.launches << " launches, "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s"
+                  << std::endl;
+    });
     report(monkey.figures, seed, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     for (const std::string& fault : monkey.figures.faults)
         ADD_FAILURE() << fault;
