@@ -61,7 +61,7 @@ void wholeMove(benchmark::State& state) {
     }
     std::size_t next = 0;
     double moved = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts, _ is never read
         const auto [x, y] = taps[next++ % taps.size()];
         if (board->findChain(x, y)) {
             board->startAction();
