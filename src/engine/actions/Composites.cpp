@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace trove {
 namespace {
@@ -70,8 +69,8 @@ public:
 
     TimedAction* reverse() const override {
         std::vector<TimedAction*> reversed;
-        for (const auto& step : std::views::reverse(steps))
-            reversed.push_back(step->reverse());
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+            reversed.push_back((*step)->reverse());
         return sequence(std::move(reversed));
     }
 
