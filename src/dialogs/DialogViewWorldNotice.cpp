@@ -80,13 +80,13 @@ void DialogViewWorldFinished::particlesCallback() {
 }
 
 float DialogViewWorldFinished::animateOut() {
-    const float duration = DialogView::animateOut();
+    const float duration = DialogViewWorldNotice::animateOut();
     fireworks->pauseEmission();
     for (Particle& particle : fireworks->getParticles()) {
         particle.remainingLife *= 0.2f;
         particle.colorRate.a /= 0.2f;
     }
-    return duration + 0.2f;
+    return duration;
 }
 
 bool DialogViewWorldUnlocked::init() {

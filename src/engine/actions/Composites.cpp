@@ -71,7 +71,7 @@ public:
         std::vector<TimedAction*> reversed;
         for (auto step = steps.rbegin(); step != steps.rend(); ++step)
             reversed.push_back((*step)->reverse());
-        return sequence(std::move(reversed));
+        return sequence(reversed);
     }
 
 private:
@@ -116,7 +116,7 @@ public:
         std::vector<TimedAction*> reversed;
         for (const auto& action : actions)
             reversed.push_back(action->reverse());
-        return spawn(std::move(reversed));
+        return spawn(reversed);
     }
 
 private:
