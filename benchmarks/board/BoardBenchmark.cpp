@@ -117,7 +117,7 @@ struct Bench {
 };
 
 void BoardAgainstBareGl(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts, _ is never read
         Bench bench(false);
         for (int i = 0; i < 300; ++i)
             bench.frame(true);
@@ -141,7 +141,7 @@ BENCHMARK(BoardAgainstBareGl)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The same ordinary frame after 5 and after 500 moves of a refill level.
 void LongRefillLevel(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts, _ is never read
         Bench bench(true);
         double early = 0;
         int moves = 0;

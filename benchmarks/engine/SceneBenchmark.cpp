@@ -52,7 +52,7 @@ void EngineAgainstBareGl(benchmark::State& state) {
     double engineSeconds = 0;
     double bareSeconds = 0;
     using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts, _ is never read
         const auto start = Clock::now();
         moved->setPositionX(moved->getPosition().x == 0 ? 1.0f : 0.0f);
         stage.frame();

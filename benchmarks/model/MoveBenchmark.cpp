@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <ranges>
 #include <string>
 
 namespace trove {
@@ -61,7 +60,7 @@ void wholeMove(benchmark::State& state) {
     }
     std::size_t next = 0;
     double moved = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts, _ is never read
         const auto [x, y] = taps[next++ % taps.size()];
         if (board->findChain(x, y)) {
             board->startAction();
@@ -72,8 +71,8 @@ void wholeMove(benchmark::State& state) {
         for (const auto& move : action->moves) {
             moved += static_cast<double>(move->paths.size());
         }
-        for (auto& move : std::views::reverse(action->moves)) {
-            board->undoMove(*move);
+        for (auto move = action->moves.rbegin(); move != action->moves.rend(); ++move) {
+            board->undoMove(**move);
         }
         state.ResumeTiming();
     }

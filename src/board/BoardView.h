@@ -140,7 +140,7 @@ protected:
         return view;
     }
 
-    virtual void initSkinLevel();
+    void initSkinLevel();
     /// Sizes the cells, builds tiles, fields and frame, and takes the board's size.
     virtual void initBoard();
     /// The cell size for the board area, and the scale that fits a tile picture into a cell.

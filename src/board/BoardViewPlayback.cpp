@@ -15,7 +15,6 @@
 #include "model/progress/Player.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace trove {
 
@@ -76,8 +75,8 @@ void BoardView::makeMoveUndo(ActionBoard* action) {
     stopAllActionsByTag(kTagBoardFinished);
     clearChainLook();
     float sum = 0;
-    for (auto& owned : std::views::reverse(action->moves)) {
-        ActionMove* move = owned.get();
+    for (auto owned = action->moves.rbegin(); owned != action->moves.rend(); ++owned) {
+        ActionMove* move = owned->get();
         switch (move->type) {
         case ActionMove::ActionMoveStars:
             gameController->incAnimation();

@@ -80,10 +80,10 @@ void DialogViewWorldFinished::particlesCallback() {
 }
 
 float DialogViewWorldFinished::animateOut() {
-    const float duration = DialogView::animateOut();
+    const float duration = DialogViewWorldNotice::animateOut();
     fireworks->pauseEmission();
     fireworks->fadeOut(0.2f, 0.2f);
-    return duration + 0.2f;
+    return duration;
 }
 
 bool DialogViewWorldUnlocked::init() {

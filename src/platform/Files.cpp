@@ -42,8 +42,8 @@ public:
 
     [[nodiscard]] std::optional<std::string> readAll() const {
         std::string bytes;
-        std::array<char, 16384> buffer;
-        for (ssize_t count; (count = ::read(number, buffer.data(), buffer.size())) != 0;) {
+        std::array<char, 16384> buffer{};
+        for (ssize_t count = 0; (count = ::read(number, buffer.data(), buffer.size())) != 0;) {
             if (count > 0)
                 bytes.append(buffer.data(), static_cast<std::size_t>(count));
             else if (errno != EINTR)

@@ -1,7 +1,5 @@
 #include "ui/LogoChain.h"
 
-#include <ranges>
-
 namespace trove {
 
 LogoChain* LogoChain::create(int linkCount, std::string_view linkFrame, PhysicsWorld* world, Vec2 shadowOffset) {
@@ -37,8 +35,8 @@ void LogoChain::build(std::string_view linkFrame, Vec2 shadowOffset) {
     firstLink->getPhysicsBody()->setDynamic(false);
 
     // The first link is added last, so that it covers the top of the second.
-    for (auto& link : std::views::reverse(links))
-        addChild(link);
+    for (auto link = links.rbegin(); link != links.rend(); ++link)
+        addChild(*link);
     for (Sprite* link : links)
         addShadow(*link, link == lastLink ? 0.75f * shadowOffset.x : shadowOffset.x, shadowOffset.y);
 

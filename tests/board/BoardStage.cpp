@@ -1,5 +1,6 @@
 #include "BoardStage.h"
 
+#include "LevelSketch.h"
 #include "app/render/CustomShaders.h"
 #include "app/services/SkinManager.h"
 #include "board/BoardViewHorizontal.h"
@@ -19,56 +20,6 @@
 #include <sstream>
 
 namespace trove {
-
-namespace {
-
-class SketchWorld : public World {
-public:
-    SketchWorld(int levels, WorldSkin skin, bool tutorial) : World(1, 50, skin, ArtefactNone, false), levels(levels) {
-        worldId = 1;
-        if (tutorial)
-            addTutorialLevelId(1);
-    }
-    void initLevelsPaths() override {
-        for (int n = 1; n <= levels; ++n)
-            addLevelPath("level_" + std::to_string(n) + ".txt");
-    }
-
-private:
-    const int levels;
-};
-
-std::string levelText(const BoardSketch& sketch) {
-    std::vector<std::vector<char>> cells;
-    for (const std::string& row : sketch.rows) {
-        cells.emplace_back();
-        for (char c : row)
-            if (c != ' ')
-                cells.back().push_back(c);
-    }
-    const std::string w = std::to_string(cells.front().size());
-    const std::string h = std::to_string(cells.size());
-    std::string tiles, fields;
-    for (const auto& row : cells) {
-        for (char c : row) {
-            tiles += c == '#' ? "0 " : c == '+' || c == 'o' ? "2 " : "1 ";
-            fields += c == '#' ? "0 " : c == '*' || c == '+' ? "9 " : c == 'o' ? "1 " : std::string(1, c) + " ";
-        }
-        tiles += "\n";
-        fields += "\n";
-    }
-    std::string goals = std::to_string(sketch.goals.size()) + "\n";
-    for (std::string goal : sketch.goals) {
-        for (char& c : goal)
-            c = c == ' ' ? '\n' : c;
-        goals += goal + "\n";
-    }
-    const std::string all = "0 " + w + " 0 " + h + "\n";
-    return "sketch\n" + std::to_string(sketch.boardType) + "\n0\n0 0\n" + w + "\n" + h + "\n" + tiles + "-\n" + fields +
-           "2\n1\n" + all + "2\n" + all + goals + (sketch.refill ? "1" : "0") + "\n0\n0\n0 0 0\n";
-}
-
-} // namespace
 
 std::vector<double> EventLog::timesOf(int event) const {
     std::vector<double> times;
@@ -100,10 +51,13 @@ BoardStage::~BoardStage() {
 
 BoardView& BoardStage::play(const std::vector<BoardSketch>& levels, int location, bool tutorial) {
     for (std::size_t n = 0; n < levels.size(); ++n)
-        putAsset("levels/world_1/level_" + std::to_string(n + 1) + ".txt", levelText(levels[n]));
+        putAsset("levels/world_1/level_" + std::to_string(n + 1) + ".txt", levelText({.rows = levels[n].rows,
+                                                                                      .goals = levels[n].goals,
+                                                                                      .boardType = levels[n].boardType,
+                                                                                      .refill = levels[n].refill}));
     auto worlds = std::make_unique<WorldsManager>();
     worlds->addWorld(
-        std::make_unique<SketchWorld>(static_cast<int>(levels.size()), static_cast<WorldSkin>(location), tutorial));
+        std::make_unique<SketchWorld>(1, static_cast<int>(levels.size()), static_cast<WorldSkin>(location), tutorial));
     controller.loadGame(std::move(worlds));
     controller.loadSkinManager();
     controller.game->load();

@@ -18,9 +18,9 @@ int countPieces(const BoardView& view) {
 
 TEST(BoardFrame, PiecesFollowTheOutlineOfTheRealCells) {
     struct Case {
-        const char* name;
+        const char* name = "";
         BoardSketch board;
-        int pieces;
+        int pieces = 0;
     };
     const Case cases[] = {
         // A line on every outer side of every outer cell, and a corner at each of the four corners.

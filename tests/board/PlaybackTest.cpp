@@ -117,7 +117,8 @@ TEST(BoardPlayback, TheHintShownIsTheOneForTheMovesInEffect) {
         view.animateIn(0);
         stage.settle();
         for (int move = 0; move < c.settledMoves; ++move) {
-            stage.tap(hints[move].x, hints[move].y);
+            // The cases settle one move at the most, so both hints are there.
+            stage.tap(hints[move].x, hints[move].y); // NOLINT(clang-analyzer-core.CallAndMessage)
             stage.settle();
         }
         ASSERT_EQ(stage.game().hintStepIndex, c.settledMoves);

@@ -86,7 +86,8 @@ class BoardAtRestOnEveryGrid : public ::testing::TestWithParam<int> {};
 
 TEST_P(BoardAtRestOnEveryGrid, EveryFieldHasOneSpriteOnItsCellWhateverCameBefore) {
     const int type = GetParam();
-    const int seed = std::getenv("TROVE_SEED") ? std::atoi(std::getenv("TROVE_SEED")) : 20261229;
+    const char* seedText = std::getenv("TROVE_SEED");
+    const int seed = seedText ? std::atoi(seedText) : 20261229;
     std::mt19937 random(seed + type);
     for (bool refill : {false, true}) {
         BoardStage stage;

@@ -18,7 +18,7 @@ namespace trove {
 namespace {
 
 struct Screen {
-    const char* name;
+    const char* name = "";
     PixelSize window;
     Insets insets;
 };

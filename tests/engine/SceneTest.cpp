@@ -179,7 +179,7 @@ TEST(Scene, ANineSliceStretchesItsMiddleButNotItsBorder) {
 TEST(Scene, VisibleAndSafeAreasFollowThePolicy) {
     struct Case {
         PixelSize window;
-        ResolutionPolicy policy;
+        ResolutionPolicy policy{};
         Size visible;
     };
     const Case cases[] = {

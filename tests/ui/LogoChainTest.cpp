@@ -5,8 +5,6 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include <ranges>
-
 namespace trove {
 namespace {
 
@@ -75,8 +73,8 @@ TEST_F(Chain, SwingsFromItsFirstLinkWithEveryJointHolding) {
     EXPECT_EQ(chain->getFirstLink()->getPosition(), Vec2(0, 0));
 
     std::vector<Node*> links;
-    for (const auto& child : std::views::reverse(chain->getChildren()))
-        links.push_back(child.get());
+    for (auto child = chain->getChildren().rbegin(); child != chain->getChildren().rend(); ++child)
+        links.push_back(child->get());
     for (std::size_t i = 1; i < links.size(); ++i) {
         const Vec2 above = links[i - 1]->convertToWorldSpace({6, 5});
         const Vec2 below = links[i]->convertToWorldSpace({6, 35});

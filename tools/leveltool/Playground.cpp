@@ -3,7 +3,6 @@
 #include "model/mission/MissionMoves.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace trove {
 
@@ -72,8 +71,8 @@ bool Playground::undo() {
         return false;
     }
     std::unique_ptr<ActionBoard> action = board->undoStart();
-    for (auto& move : std::views::reverse(action->moves)) {
-        board->undoMove(*move);
+    for (auto step = action->moves.rbegin(); step != action->moves.rend(); ++step) {
+        board->undoMove(**step);
     }
     --moveCount;
     foundValid = false;

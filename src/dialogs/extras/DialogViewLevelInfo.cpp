@@ -11,7 +11,6 @@
 #include "ui/buttons/MenuItemImageBright.h"
 
 #include <algorithm>
-#include <ranges>
 #include <sstream>
 
 namespace trove {
@@ -45,8 +44,8 @@ void DialogViewMissionList::addMissions() {
         return;
     const auto& missions = controller->game->getMissions();
     std::vector<const Mission*> removeOne;
-    for (const auto& goal : std::views::reverse(missions)) {
-        const Mission* mission = goal.get();
+    for (auto goal = missions.rbegin(); goal != missions.rend(); ++goal) {
+        const Mission* mission = goal->get();
         switch (mission->type) {
         case MissionRemoveAllType:
             addTextRow(text("IDS_MISSION_TITLE_REMOVE_ALL"));

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace trove {
 namespace {
@@ -70,9 +69,9 @@ public:
 
     TimedAction* reverse() const override {
         std::vector<TimedAction*> reversed;
-        for (const auto& step : std::views::reverse(steps))
-            reversed.push_back(step->reverse());
-        return sequence(std::move(reversed));
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+            reversed.push_back((*step)->reverse());
+        return sequence(reversed);
     }
 
 private:
@@ -117,7 +116,7 @@ public:
         std::vector<TimedAction*> reversed;
         for (const auto& action : actions)
             reversed.push_back(action->reverse());
-        return spawn(std::move(reversed));
+        return spawn(reversed);
     }
 
 private:

@@ -6,7 +6,7 @@ namespace trove {
 
 #ifndef NDEBUG
 void checkGl(const char* where) {
-    for (GLenum error; (error = glGetError()) != GL_NO_ERROR;)
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
         logError("GL error ", static_cast<unsigned>(error), " in ", where);
 }
 #endif

@@ -4,7 +4,6 @@
 #include "engine/widgets/Touching.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace trove {
 
@@ -67,8 +66,8 @@ void Menu::onEnter() {
 
 MenuItem* Menu::itemAt(Vec2 location) const {
     const auto& items = getChildren();
-    for (const auto& child : std::views::reverse(items)) {
-        auto* item = dynamic_cast<MenuItem*>(child.get());
+    for (auto child = items.rbegin(); child != items.rend(); ++child) {
+        auto* item = dynamic_cast<MenuItem*>(child->get());
         if (item && item->isVisible() && item->isEnabled() && isTouchInside(*item, location))
             return item;
     }

@@ -1,7 +1,6 @@
 #include "model/board/Board.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace trove {
 
@@ -47,13 +46,13 @@ void Board::endAction(ActionBoard* action) {
 }
 
 void Board::undoMove(ActionMove& move) {
-    for (auto& path : std::views::reverse(move.paths)) {
-        const std::vector<PathPoint>& points = path->points;
+    for (auto path = move.paths.rbegin(); path != move.paths.rend(); ++path) {
+        const std::vector<PathPoint>& points = (*path)->points;
         if (points.size() == 1) {
-            BoardField* field = placeNewField(path->type, points[0].x, points[0].y);
-            field->rotation = path->rotation;
-            path->field = field;
-            fieldsLeft += path->type != FieldTypeStar ? 1 : 0;
+            BoardField* field = placeNewField((*path)->type, points[0].x, points[0].y);
+            field->rotation = (*path)->rotation;
+            (*path)->field = field;
+            fieldsLeft += (*path)->type != FieldTypeStar ? 1 : 0;
             continue;
         }
         // Found through the grid: the path may still name a star that undo has since made anew.

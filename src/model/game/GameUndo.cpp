@@ -7,7 +7,6 @@
 #include "model/progress/PowerupsManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace trove {
 
@@ -30,8 +29,8 @@ void Game::undo() {
     std::vector<ActionMove*> steps;
     for (const auto& step : undoAction->moves)
         steps.push_back(step.get());
-    for (auto& step : std::views::reverse(steps))
-        board->undoMove(*step);
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        board->undoMove(**step);
     undoMissions();
     updateMissions();
     tell([](GameListener& l) { l.onPlayerChanged(); });

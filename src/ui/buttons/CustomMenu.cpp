@@ -1,7 +1,5 @@
 #include "ui/buttons/CustomMenu.h"
 
-#include <ranges>
-
 namespace trove {
 
 bool MenuItemCircleSprite::containsPoint(Vec2 point) const {
@@ -17,8 +15,8 @@ bool MenuItemRectSprite::containsPoint(Vec2 point) const {
 
 CustomMenuItemSprite* CustomMenu::itemAt(Vec2 location) const {
     const auto& items = getChildren();
-    for (const auto& child : std::views::reverse(items)) {
-        auto* item = dynamic_cast<CustomMenuItemSprite*>(child.get());
+    for (auto child = items.rbegin(); child != items.rend(); ++child) {
+        auto* item = dynamic_cast<CustomMenuItemSprite*>(child->get());
         if (item && item->isVisible() && item->isEnabled() && item->containsPoint(item->convertToNodeSpace(location)))
             return item;
     }

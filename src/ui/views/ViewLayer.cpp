@@ -46,7 +46,7 @@ void ViewLayer::onTerm() {
 TimedAction* ViewLayer::makeSequence(float delay, const std::vector<Ptr<TimedAction>>& queue,
                                      void (ViewLayer::*finished)()) {
     std::vector<TimedAction*> together(queue.begin(), queue.end());
-    return sequence(trove::delay(delay), spawn(std::move(together)), call([this, finished] { (this->*finished)(); }));
+    return sequence(trove::delay(delay), spawn(together), call([this, finished] { (this->*finished)(); }));
 }
 
 void ViewLayer::startAnimationIn(float delay) {

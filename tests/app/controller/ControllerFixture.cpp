@@ -9,23 +9,6 @@
 
 namespace trove {
 
-namespace {
-
-class ControllerWorld : public World {
-public:
-    explicit ControllerWorld(int levels) : World(1, 50, SkinEgypt, ArtefactNone, false), levels(levels) { worldId = 1; }
-
-    void initLevelsPaths() override {
-        for (int n = 1; n <= levels; ++n)
-            addLevelPath("level_" + std::to_string(n) + ".txt");
-    }
-
-private:
-    const int levels;
-};
-
-} // namespace
-
 void StackLog::note() {
     std::string line;
     for (const State state : controller.getStates())
@@ -63,7 +46,7 @@ void ControllerTest::launch(const std::vector<LevelSketch>& levels, bool untilMa
     controller->loadStoragePoints();
     controller->adsManager->init();
     auto worlds = std::make_unique<WorldsManager>();
-    worlds->addWorld(std::make_unique<ControllerWorld>(static_cast<int>(levels.size())));
+    worlds->addWorld(std::make_unique<SketchWorld>(1, static_cast<int>(levels.size()), SkinEgypt, false));
     controller->loadGame(std::move(worlds));
     journal = std::make_unique<Journal>(game());
     game().addListener(journal.get());

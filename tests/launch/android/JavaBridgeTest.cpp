@@ -51,7 +51,7 @@ public:
         env->DeleteLocalRef(text);
         env->DeleteLocalRef(found);
         Lines lines;
-        for (std::size_t start = 0, end; (end = all.find('\n', start)) != std::string::npos; start = end + 1)
+        for (std::size_t start = 0, end = 0; (end = all.find('\n', start)) != std::string::npos; start = end + 1)
             lines.push_back(all.substr(start, end - start));
         return lines;
     }

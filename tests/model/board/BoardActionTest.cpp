@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ranges>
-
 namespace trove {
 namespace {
 
@@ -30,8 +28,8 @@ TEST(BoardAction, ATapGoesOnTheHistoryAndUndoMakesItsFieldsAnew) {
 
     std::unique_ptr<ActionBoard> undone = board->undoStart();
     EXPECT_EQ(board->currentAction, nullptr);
-    for (auto& move : std::views::reverse(undone->moves)) {
-        board->undoMove(*move);
+    for (auto move = undone->moves.rbegin(); move != undone->moves.rend(); ++move) {
+        board->undoMove(**move);
     }
     EXPECT_FALSE(board->isUndo());
     EXPECT_EQ(drawBoard(*board), (std::vector<std::string>{"2 3", "1 1"}));

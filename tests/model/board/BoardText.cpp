@@ -1,6 +1,5 @@
 #include "BoardText.h"
 
-#include <ranges>
 #include <sstream>
 
 namespace trove {
@@ -157,8 +156,8 @@ namespace trove {
 
 void undoNewest(Board& board) {
     std::unique_ptr<ActionBoard> action = board.undoStart();
-    for (auto& move : std::views::reverse(action->moves)) {
-        board.undoMove(*move);
+    for (auto move = action->moves.rbegin(); move != action->moves.rend(); ++move) {
+        board.undoMove(**move);
     }
     board.undoEnd();
 }

@@ -13,7 +13,7 @@ namespace trove {
 ///   *       a star                        #  no cell
 ///   o       a target cell without a field @  a star on a target cell
 struct TextRegion {
-    BoardRegion::Gravity gravity;
+    BoardRegion::Gravity gravity{};
     /// Columns x0 to x1 - 1, rows y0 to y1 - 1; -1 for x1 or y1 reaches the far edge.
     int x0 = 0;
     int x1 = -1;

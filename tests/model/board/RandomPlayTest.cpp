@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <ranges>
 
 namespace trove {
 namespace {
@@ -122,8 +121,8 @@ TEST(RandomPlay, UndoingEverythingRestoresTheStart) {
             left.pop_back();
             while (board->isUndo()) {
                 std::unique_ptr<ActionBoard> action = board->undoStart();
-                for (auto& move : std::views::reverse(action->moves)) {
-                    board->undoMove(*move);
+                for (auto move = action->moves.rbegin(); move != action->moves.rend(); ++move) {
+                    board->undoMove(**move);
                 }
                 board->undoEnd();
                 ASSERT_EQ(drawBoard(*board), layouts.back());

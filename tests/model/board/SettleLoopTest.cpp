@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ranges>
-
 namespace trove {
 namespace {
 
@@ -26,8 +24,8 @@ TEST(SettleLoop, StopsWhenTheLayoutComesRoundAgain) {
 
     for (const auto& expected : {afterFirst, start}) {
         std::unique_ptr<ActionBoard> action = board->undoStart();
-        for (auto& move : std::views::reverse(action->moves)) {
-            board->undoMove(*move);
+        for (auto move = action->moves.rbegin(); move != action->moves.rend(); ++move) {
+            board->undoMove(**move);
         }
         board->undoEnd();
         EXPECT_EQ(drawBoard(*board), expected);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LevelSketch.h"
 #include "model/action/ActionBoard.h"
 #include "model/board/Board.h"
 #include "model/game/Game.h"
@@ -17,21 +18,6 @@
 #include <vector>
 
 namespace trove {
-
-/// A level drawn as text. Rows of cells separated by spaces, from the top: 1 to 6 an ordinary field, * a star on an
-/// ordinary cell, + a star on a target cell, # no cell. Each goal is its code and its further lines, such as "3 10"
-/// for a limit of ten moves.
-struct LevelSketch {
-    std::vector<std::string> rows;
-    std::vector<std::string> goals;
-    int boardType = BoardTypeNormal;
-    /// By default the fields fall down and empty columns close to the left, over the whole grid.
-    std::vector<std::string> regions;
-    bool refill = false;
-    bool randomize = false;
-};
-
-[[nodiscard]] std::string levelText(const LevelSketch& sketch);
 
 /// Writes down every callback a game makes, by name; ends every action as the board view would.
 class Journal : public GameListener {
