@@ -282,7 +282,8 @@ def board_back(w, h):
 def board_front(w, h):
     """Brass pins that hold the paper on the board."""
     body = ""
-    for x, y in ((50, 44), (w - 50, 44), (56, h - 56), (w - 56, h - 56)):
+    # The upper two keep to the paper's corners, clear of a row of big stars across the paper.
+    for x, y in ((36, 38), (w - 36, 38), (56, h - 56), (w - 56, h - 56)):
         body += shadowed(f'<circle cx="{x}" cy="{y}" r="10" fill="url(#brass)" {ink(3)}/><circle cx="{x - 3}" cy="{y - 3}" r="3" fill="#fff" opacity=".7"/>', small=True)
     return body
 
