@@ -110,29 +110,42 @@ def location_picture(name, w, h):
         if loc == 6:
             extra = hills(w, h, h * 0.8, "#8aa0b8", 40, 4, "#4a5a70")
         return sky(w, h, loc, extra)
+    if pic == "bkg_2" and loc == 3:
+        # Unscaled under a sky stretched to 0.6 of the screen, so its land reaches 0.4 of the tallest screen (428 of
+        # 1067 units) up from the bottom: the first ridge dips no lower than 72 units under the picture's top, and
+        # the mesas stand on it against the sky.
+        body = (f'<path d="M30 64L56 14H168L192 64Z" fill="#b8743c" stroke="#6b4420" stroke-width="3" stroke-linejoin="round"/>'
+                f'<path d="M288 64L306 4H372L394 64Z" fill="#b8743c" stroke="#6b4420" stroke-width="3" stroke-linejoin="round"/>'
+                f'<path d="M60 30H160M312 22H366" stroke="#d9a46a" stroke-width="3" opacity=".7"/>')
+        body += hills(w, h, 58, "#c98a52", 8, 3)
+        body += hills(w, h, 170, shade_of("#c98a52", 0.88), 12, 4)
+        body += hills(w, h, 300, shade_of("#c98a52", 0.76), 10, 5)
+        body += hills(w, h, 420, shade_of("#c98a52", 0.66), 8, 6)
+        return f'<g filter="url(#texture)">{body}</g>'
     if pic == "bkg_2":
-        base = {1: ("#e3c893", 0.35), 2: ("#8fb870", 0.2), 3: ("#c98a52", 0.3), 5: ("#78b8c0", 0.15), 6: ("#5a7088", 0.25)}[loc]
+        base = {1: ("#e3c893", 0.35), 2: ("#8fb870", 0.2), 5: ("#78b8c0", 0.15), 6: ("#5a7088", 0.25)}[loc]
         body = hills(w, h, h * base[1], base[0], 16, loc)
-        if loc in (3, 6):
+        if loc == 6:
             # The land of the sky picture reaches on down behind this one's hills, so no gap shows between them.
-            land = {3: "#d9a46a", 6: "#8aa0b8"}[loc]
-            body = f'<rect width="{w}" height="{h * base[1] + 60:.0f}" fill="{land}"/>' + body
+            body = f'<rect width="{w}" height="{h * base[1] + 60:.0f}" fill="#8aa0b8"/>' + body
         body += hills(w, h, h * base[1] + 70, shade_of(base[0], 0.88), 12, loc + 1)
         body += hills(w, h, h * base[1] + 170, shade_of(base[0], 0.76), 10, loc + 2)
         if loc == 1:
             body += "".join(g(f'<path d="M0 0Q4-30 2-60" fill="none" stroke="#6b4420" stroke-width="6"/><path d="M2-60Q-20-66-34-50M2-60Q22-70 36-54M2-60Q-10-80-24-82M2-60Q14-82 30-82" fill="none" stroke="#4d7a3a" stroke-width="8" stroke-linecap="round"/>', f"translate({x} {h * 0.5})") for x in (80, 140, 380))
-        if loc == 3:
-            body += f'<path d="M60 {h * 0.3}V{h * 0.12}H170V{h * 0.3}M300 {h * 0.3}V{h * 0.05}H380V{h * 0.3}" fill="#b8743c" stroke="#6b4420" stroke-width="3"/>'
         if loc == 2:
             for i, x in enumerate(range(30, int(w), 70)):
                 y = h * 0.2 + 80 + 20 * math.sin(i * 1.7)
                 body += (f'<path d="M{x} {y:.0f}V{y - 18:.0f}" stroke="#6b4420" stroke-width="4"/>'
                          f'<circle cx="{x}" cy="{y - 30:.0f}" r="16" fill="#5f9a4a" stroke="#3d6a2e" stroke-width="2"/>')
+        # The lake is scaled by the screen's height alone, so it is wider than the 480 units that the middle shows:
+        # the pads and ripples are laid from its middle out.
+        left = (w - 480) / 2 if loc == 5 else 0
         if loc == 5:
-            for x, y in ((80, 120), (200, 200), (360, 150), (120, 320), (300, 380), (420, 300)):
-                body += f'<ellipse cx="{x}" cy="{y}" rx="26" ry="10" fill="#3fae45" stroke="#23863a" stroke-width="2"/>'
+            for x, y in ((80, 120), (200, 200), (360, 150), (120, 320), (300, 380), (420, 300), (-60, 240), (-40, 400),
+                         (530, 180), (560, 360)):
+                body += f'<ellipse cx="{left + x}" cy="{y}" rx="26" ry="10" fill="#3fae45" stroke="#23863a" stroke-width="2"/>'
         if loc in (5, 6):
-            body += "".join(f'<path d="M{x} {y}q10-6 20 0t20 0" fill="none" stroke="#fff" stroke-width="2" opacity=".45"/>'
+            body += "".join(f'<path d="M{left + x} {y}q10-6 20 0t20 0" fill="none" stroke="#fff" stroke-width="2" opacity=".45"/>'
                             for x, y in ((60, 90), (250, 140), (380, 230), (150, 260), (330, 420), (40, 440)))
         return f'<g filter="url(#texture)">{body}</g>'
     return f'<rect width="{w}" height="{h}" fill="#ccc"/>'
@@ -269,7 +282,8 @@ def board_back(w, h):
 def board_front(w, h):
     """Brass pins that hold the paper on the board."""
     body = ""
-    for x, y in ((50, 44), (w - 50, 44), (56, h - 56), (w - 56, h - 56)):
+    # The upper two keep to the paper's corners, clear of a row of big stars across the paper.
+    for x, y in ((36, 38), (w - 36, 38), (56, h - 56), (w - 56, h - 56)):
         body += shadowed(f'<circle cx="{x}" cy="{y}" r="10" fill="url(#brass)" {ink(3)}/><circle cx="{x - 3}" cy="{y - 3}" r="3" fill="#fff" opacity=".7"/>', small=True)
     return body
 
