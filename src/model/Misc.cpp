@@ -111,7 +111,8 @@ void srand(unsigned int seed) noexcept {
     trove::linearState = seed;
 }
 
-double atof(const char* text) noexcept {
-    return std::strtod(text, nullptr);
+// The parameter keeps the name that the C library's declaration gives it.
+double atof(const char* __nptr) noexcept { // NOLINT(bugprone-reserved-identifier)
+    return std::strtod(__nptr, nullptr);
 }
 }
