@@ -21,7 +21,8 @@
 // and both finish on the GPU, so that the ratios hold whatever else the machine does:
 // - an ordinary frame of the board at rest, against the floor;
 // - the 99th percentile of the frames through a bomb and a wand, against the floor;
-// - a frame after 500 moves on a refill level, against one after 5.
+// - a frame after 500 moves on a refill level, against one after 5, each over the floor of its own moment, since
+//   the machine's other work may weigh differently on the two.
 
 namespace trove {
 namespace {
@@ -144,6 +145,7 @@ void LongRefillLevel(benchmark::State& state) {
     for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts, _ is never read
         Bench bench(true);
         double early = 0;
+        double earlyOverFloor = 0;
         int moves = 0;
         for (int move = 1; move <= 500; ++move) {
             moves += bench.tapAnyGroup() ? 1 : 0;
@@ -155,12 +157,14 @@ void LongRefillLevel(benchmark::State& state) {
             bench.clear();
             for (int i = 0; i < 300; ++i)
                 bench.frame(true);
-            if (move == 5)
+            if (move == 5) {
                 early = bench.boardMean();
+                earlyOverFloor = early / bench.floorMean();
+            }
         }
         state.counters["after 5 ms"] = early * 1000;
         state.counters["after 500 ms"] = bench.boardMean() * 1000;
-        state.counters["500 / 5"] = bench.boardMean() / early;
+        state.counters["500 / 5"] = bench.boardMean() / bench.floorMean() / earlyOverFloor;
         state.counters["moves made"] = moves;
     }
 }

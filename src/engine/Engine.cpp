@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <malloc.h>
 
 #include <algorithm>
 #include <thread>
@@ -49,6 +50,10 @@ std::unique_ptr<Engine> Engine::start(const EngineSettings& settings) {
         logError("An engine runs already");
         return nullptr;
     }
+    // Pictures are decoded through buffers of many megabytes that live for a moment. With a fixed threshold, each
+    // block of a megabyte or more is mapped on its own and goes back to the system when freed; left to itself, the
+    // allocator raises the threshold after the first such block and keeps the later ones in the heap, resident.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::unique_ptr<Window> window = Window::open(settings.window);
     if (!window)
         return nullptr;

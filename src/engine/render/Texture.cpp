@@ -71,9 +71,10 @@ Ptr<Texture> Texture::fromPixels(PixelSize size, std::vector<std::uint8_t> rgba)
 Texture::Texture(PixelSize size, std::vector<std::uint8_t> premultiplied, std::string path)
     : size(size), path(std::move(path)), pixels(std::move(premultiplied)) {
     upload(pixels.data());
-    // A file can be read again; other pictures keep their pixels for a new context.
+    // A file can be read again; other pictures keep their pixels for a new context. Swapped out, not cleared: a
+    // cleared vector would keep its memory, a whole copy of the picture.
     if (!this->path.empty())
-        pixels = {};
+        std::vector<std::uint8_t>().swap(pixels);
     liveTextures().insert(this);
 }
 

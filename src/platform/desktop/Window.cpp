@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -113,6 +114,9 @@ void Window::keepProportions() {
 }
 
 void Window::swapBuffers() {
+    // An offscreen window draws into a pbuffer, whose swap does nothing at all: unflushed, its frames would pile up
+    // in the driver, some megabytes each, until it ran out of room.
+    glFlush();
     SDL_GL_SwapWindow(window);
 }
 
