@@ -2,8 +2,9 @@
 // the game's background and of a tile, and a background with 260 tiles drawn for two seconds at 60 frames a second.
 // It has no engine, no pictures from disk, no text and no sound: what it holds is what the driver and SDL take.
 // Whoever starts it reads its peak resident memory from the rusage of its end.
-#include "support/engine/BareGl.h"
+#include "support/engine/BareQuadProgram.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdint>

@@ -3,45 +3,18 @@
 #include "engine/Engine.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Texture.h"
+#include "support/engine/BareQuadProgram.h"
 
 #include <SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <array>
-#include <type_traits>
-#include <utility>
 
 namespace trove {
-namespace {
-
-static_assert(std::is_same_v<GLuint, unsigned>, "the header names GL's objects as unsigned");
-
-/// Textured quads with positions in attribute 0 ("p"), texture coordinates in attribute 1 ("t"), the projection in
-/// "m" and the texture in "s".
-GLuint makeProgram() {
-    const char* vertexSource = "attribute vec2 p; attribute vec2 t; uniform mat4 m; varying vec2 v;"
-                               "void main() { gl_Position = m * vec4(p, 0.0, 1.0); v = t; }";
-    const char* fragmentSource = "precision mediump float; uniform sampler2D s; varying vec2 v;"
-                                 "void main() { gl_FragColor = texture2D(s, v); }";
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glBindAttribLocation(program, 0, "p");
-    glBindAttribLocation(program, 1, "t");
-    glLinkProgram(program);
-    return program;
-}
-
-} // namespace
 
 BareQuads::BareQuads(Engine& engine, Texture* background, Texture* sheet)
-    : engine(engine), background(background), sheet(sheet), program(makeProgram()) {
+    : engine(engine), background(background), sheet(sheet), program(makeBareQuadProgram()) {
     glGenBuffers(2, buffers);
 }
 
