@@ -39,9 +39,15 @@ TEST(Particles, AnEmissionOfSetLengthStopsAndTheLifeOfEachIsWithinItsSpread) {
     stage.play(0.2);
     EXPECT_EQ(burst->getParticleCount(), 20u);
     EXPECT_FALSE(burst->isActive());
-    stage.play(0.35);
+    // Born in the first seven frames, each with 0.5 s to 0.7 s to live, whatever the draws: all live until 0.5 s
+    // and all are gone by 0.8 s.
+    for (const Particle& particle : burst->getParticles()) {
+        EXPECT_GE(particle.remainingLife, 0.5 - 0.2 - 1e-3);
+        EXPECT_LE(particle.remainingLife, 0.7 - 0.1 + 1e-3);
+    }
+    stage.play(0.25);
     EXPECT_EQ(burst->getParticleCount(), 20u);
-    stage.play(0.2);
+    stage.play(0.4);
     EXPECT_EQ(burst->getParticleCount(), 0u);
 }
 

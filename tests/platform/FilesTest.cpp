@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace trove {
 namespace {
@@ -24,14 +26,43 @@ TEST(Files, LooksInTheSearchPathsBeforeTheRoot) {
     EXPECT_FALSE(Files::readAsset("gfx"));
 }
 
-TEST(Files, SavesGoToTheUsersDataFolder) {
-    Files::setWritableFolder("");
-    setenv("HOME", "/nowhere/ann", 1);
+/// An environment variable set for as long as this lives, then put back as it was.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name(name) {
+        if (const char* was = std::getenv(name))
+            before = was;
+        setenv(name, value, 1);
+    }
+    ~Variable() {
+        if (before)
+            setenv(name, before->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
 
-    setenv("XDG_DATA_HOME", "/nowhere/data", 1);
-    EXPECT_EQ(Files::getWritableFolder(), "/nowhere/data/tumbletrove/");
-    setenv("XDG_DATA_HOME", "not/absolute", 1);
-    EXPECT_EQ(Files::getWritableFolder(), "/nowhere/ann/.local/share/tumbletrove/");
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(Files, SavesGoToTheUsersDataFolder) {
+    const Sandbox sandbox;
+    const Variable home("HOME", "/nowhere/ann");
+    const std::string saves = Files::getWritableFolder();
+    Files::setWritableFolder("");
+
+    {
+        const Variable data("XDG_DATA_HOME", "/nowhere/data");
+        EXPECT_EQ(Files::getWritableFolder(), "/nowhere/data/tumbletrove/");
+    }
+    {
+        const Variable data("XDG_DATA_HOME", "not/absolute");
+        EXPECT_EQ(Files::getWritableFolder(), "/nowhere/ann/.local/share/tumbletrove/");
+    }
+    Files::setWritableFolder(saves);
 }
 
 } // namespace

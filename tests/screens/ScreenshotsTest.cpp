@@ -107,7 +107,6 @@ TEST_P(Screenshots, EveryScreenFitsAndFindsItsPictures) {
         EXPECT_EQ(line.find("sprite sheet"), std::string::npos) << line;
         EXPECT_EQ(line.find("font"), std::string::npos) << line;
     }
-    unsetenv("LANGUAGE");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Screenshots,

@@ -24,6 +24,14 @@ std::string makeTemporaryFolder() {
     return path + '/';
 }
 
+// The game speaks the language that the environment names. Tests hear English, whatever the machine's language,
+// unless they name another before their sandbox; it ends with the sandbox.
+void speakEnglish() {
+    setenv("LANGUAGE", "en", 1);
+}
+
+const bool englishFromTheStart = (speakEnglish(), true);
+
 std::string put(std::string path, std::string_view bytes) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
@@ -45,6 +53,7 @@ Sandbox::~Sandbox() {
     setLogSink({});
     Files::setAssetFolders({});
     Files::setSearchPaths({});
+    speakEnglish();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }

@@ -9,7 +9,9 @@
 namespace trove {
 
 /// A private world for one test: an empty writable folder, a folder of assets that are found before the shipped
-/// ones, a clock that stands still, and the log in lists. One lives at a time.
+/// ones, a clock that stands still, and the log in lists. One lives at a time. The language is English, whatever the
+/// machine's, but for one that the test puts in the LANGUAGE variable before the sandbox; the sandbox's end brings
+/// English back.
 class Sandbox {
 public:
     Sandbox();
