@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,10 +15,10 @@
 namespace trove {
 namespace {
 
-/// A second of a quiet tone, as a WAV file.
-std::string toneWav() {
+/// Seconds of a quiet tone, as a WAV file.
+std::string toneWav(std::uint32_t seconds = 1) {
     constexpr std::uint32_t rate = 22050;
-    std::vector<std::int16_t> samples(rate);
+    std::vector<std::int16_t> samples(std::size_t(rate) * seconds);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<std::int16_t>((i / 25) % 2 ? 3000 : -3000);
     std::string bytes;
@@ -77,6 +78,34 @@ TEST(Audio, PlaysLoopsPausesAndStopsByIdWithOrWithoutADevice) {
         EXPECT_FALSE(audio.isPlaying(held));
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+/// The bytes the C library's allocator has handed out and not had back, mapped blocks included.
+std::size_t heldBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+TEST(Audio, ALoopLetsGoOfItsSamplesOnceItsLastVoiceStops) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' allocator keeps its own count";
+#endif
+    Stage stage;
+    stage.putAsset("audio/tune.wav", toneWav(20));
+    Audio& audio = stage.engine->getAudio();
+    ASSERT_TRUE(audio.hasDevice());
+    const std::size_t before = heldBytes();
+    const int first = audio.play("audio/tune.wav", true);
+    const int second = audio.play("audio/tune.wav", true);
+    const std::size_t playing = heldBytes();
+    ASSERT_GT(playing, before + 1'500'000) << "20 s of sound read whole";
+
+    audio.stop(first);
+    EXPECT_GT(heldBytes(), playing - 100'000) << "the other voice still plays it";
+    audio.stop(second);
+    EXPECT_LT(heldBytes(), before + 100'000);
+    const int again = audio.play("audio/tune.wav", true);
+    EXPECT_TRUE(audio.isPlaying(again)) << "read again when it next plays";
 }
 
 TEST(Audio, TheMixOfWhatPlaysReachesTheDevice) {

@@ -153,11 +153,23 @@ void Audio::resume(int id) {
 }
 
 void Audio::stop(int id) {
-    if (const Voice* voice = find(id)) {
-        if (voice->channel >= 0)
-            Mix_HaltChannel(voice->channel);
-        voices.erase(id);
-    }
+    const Voice* voice = find(id);
+    if (!voice)
+        return;
+    if (voice->channel >= 0)
+        Mix_HaltChannel(voice->channel);
+    const Chunk* chunk = voice->chunk;
+    const bool looped = voice->loop;
+    voices.erase(id);
+    // What loops is music, read whole and many megabytes long: once nothing plays it, it is let go, to be read again
+    // when it next plays. Effects stay, as they come again and again.
+    if (!looped ||
+        std::any_of(voices.begin(), voices.end(), [chunk](const auto& entry) { return entry.second.chunk == chunk; }))
+        return;
+    const auto held =
+        std::find_if(chunks.begin(), chunks.end(), [chunk](const auto& entry) { return entry.second.get() == chunk; });
+    if (held != chunks.end())
+        chunks.erase(held);
 }
 
 void Audio::setVolume(int id, float volume) {

@@ -9,7 +9,8 @@
 namespace trove {
 
 /// Sounds by id, and one music track, on SDL2_mixer. Without a sound device everything still answers as if it
-/// played, in silence. Sounds are read whole the first time they play or are preloaded; music streams.
+/// played, in silence. Sounds are read whole the first time they play or are preloaded, and a looping one is let go
+/// again once the last of its voices is stopped; music streams.
 class Audio {
 public:
     static constexpr int kNoSound = -1;
