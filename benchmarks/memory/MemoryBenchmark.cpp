@@ -30,8 +30,6 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
-
 // The game's memory through a long play: the real application, offscreen, played level after level as a player
 // would, against a bare GL program run to its end in the same run. The counters are megabytes of resident memory:
 // - the peak of the game, of the bare program, and the first over the second;
@@ -73,7 +71,7 @@ double barePeakMegabytes() {
 
 /// The slope of the least-squares line through the points, in y per x.
 double slope(const std::vector<std::pair<double, double>>& points) {
-    const double n = double(points.size());
+    const auto n = double(points.size());
     double x = 0, y = 0, xx = 0, xy = 0;
     for (const auto& [px, py] : points) {
         x += px;
@@ -242,7 +240,7 @@ private:
 };
 
 void MemoryThroughLongPlay(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop counts, _ is never read
         LongPlay play;
         const double bare = barePeakMegabytes();
         if (bare < 0) {

@@ -237,7 +237,7 @@ TEST(BonusLevelFinished, DrawsEveryRewardNewOrAlreadyGot) {
 /// The bonus level's rewards for a picture: one at a time, since several are drawn from the same top edge over
 /// each other, as the box is laid out.
 struct Reward {
-    const char* name;
+    const char* name = nullptr;
     BonusItem item;
     bool granted = true;
 };
@@ -254,7 +254,7 @@ const Reward kRewards[] = {
 TEST(ExtraDialogPictures, DrawEveryBoxInBothLanguages) {
     const bool saving = std::getenv("TROVE_FRAMES") != nullptr;
     struct Screen {
-        const char* name;
+        const char* name = nullptr;
         PixelSize window;
         Insets insets;
     };
