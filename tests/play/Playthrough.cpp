@@ -13,6 +13,7 @@
 #include "dialogs/DialogViewWorldNotice.h"
 #include "dialogs/extras/DialogViewWelcome.h"
 #include "engine/Engine.h"
+#include "engine/render/Gl.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/board/Board.h"
@@ -98,6 +99,9 @@ void Playthrough::play(double seconds) {
         sandbox.clock.advance(frameSeconds);
         ++frames;
         ended = !application->getEngine()->frame();
+        // Offscreen, showing a frame hands nothing to the software renderer: without a flush it keeps every frame's
+        // drawing, some 40 MB a level, and never draws it.
+        glFlush();
     }
 }
 

@@ -163,6 +163,7 @@ TEST_F(WholeGame, EveryLevelOfEveryWorldIsWonByTouchesAndItsStarsAreKept) {
         }
         std::printf("world %d done after %.0f s\n", w,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        std::fflush(stdout);
     }
     player.quit();
 
