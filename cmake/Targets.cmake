@@ -19,7 +19,7 @@ endfunction()
 
 # trove_tests(NAME [LINK target...] [EXCLUDE path...] [SHARDS count] [LONG pattern]) makes the program NAME_tests.
 # CTest runs a slow one as several shards side by side. The tests that the GoogleTest filter LONG matches run apart,
-# as NAME.long with the label "long".
+# as NAME.long with the label "long", for up to an hour.
 function(trove_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS;LONG" "LINK;EXCLUDE")
     trove_sources(sources ${arg_EXCLUDE})
@@ -29,7 +29,7 @@ function(trove_tests name)
     if(arg_LONG)
         set(filter --gtest_filter=-${arg_LONG})
         add_test(NAME ${name}.long COMMAND ${name}_tests --gtest_filter=${arg_LONG})
-        set_tests_properties(${name}.long PROPERTIES LABELS long)
+        set_tests_properties(${name}.long PROPERTIES LABELS long TIMEOUT 3600)
     endif()
     if(NOT arg_SHARDS)
         add_test(NAME ${name} COMMAND ${name}_tests ${filter})
