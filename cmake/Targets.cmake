@@ -17,20 +17,27 @@ function(trove_library name)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
-# trove_tests(NAME [LINK target...] [EXCLUDE path...] [SHARDS count]) makes the program NAME_tests. CTest runs a slow
-# one as several shards side by side.
+# trove_tests(NAME [LINK target...] [EXCLUDE path...] [SHARDS count] [LONG pattern]) makes the program NAME_tests.
+# CTest runs a slow one as several shards side by side. The tests that the GoogleTest filter LONG matches run apart,
+# as NAME.long with the label "long", for up to an hour.
 function(trove_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "LINK;EXCLUDE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS;LONG" "LINK;EXCLUDE")
     trove_sources(sources ${arg_EXCLUDE})
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE ${arg_LINK} test_support GTest::gmock_main)
+    set(filter)
+    if(arg_LONG)
+        set(filter --gtest_filter=-${arg_LONG})
+        add_test(NAME ${name}.long COMMAND ${name}_tests --gtest_filter=${arg_LONG})
+        set_tests_properties(${name}.long PROPERTIES LABELS long TIMEOUT 3600)
+    endif()
     if(NOT arg_SHARDS)
-        add_test(NAME ${name} COMMAND ${name}_tests)
+        add_test(NAME ${name} COMMAND ${name}_tests ${filter})
         return()
     endif()
     foreach(shard RANGE 1 ${arg_SHARDS})
         math(EXPR index "${shard} - 1")
-        add_test(NAME ${name}.${shard} COMMAND ${name}_tests)
+        add_test(NAME ${name}.${shard} COMMAND ${name}_tests ${filter})
         set_tests_properties(${name}.${shard} PROPERTIES
             ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${index}")
     endforeach()

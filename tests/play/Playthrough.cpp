@@ -1,11 +1,19 @@
 #include "Playthrough.h"
 
+#include "Playground.h"
+#include "Solver.h"
 #include "app/controller/GameController.h"
 #include "app/state/ViewState.h"
 #include "board/BoardView.h"
 #include "board/FieldSprite.h"
+#include "dialogs/DialogViewGotPowerup.h"
+#include "dialogs/DialogViewLevelFinished.h"
+#include "dialogs/DialogViewRating.h"
 #include "dialogs/DialogViewTutorial.h"
+#include "dialogs/DialogViewWorldNotice.h"
+#include "dialogs/extras/DialogViewWelcome.h"
 #include "engine/Engine.h"
+#include "engine/render/Gl.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/board/Board.h"
@@ -14,17 +22,53 @@
 #include "model/progress/World.h"
 #include "model/store/StorageBase.h"
 #include "platform/Files.h"
+#include "platform/PropertyList.h"
 #include "screens/ViewStateManager.h"
 #include "screens/choose/LevelView.h"
 #include "screens/choose/ViewStateChooseWorld.h"
 #include "screens/loader/ViewStateLoader.h"
 #include "screens/menu/ViewStateMainMenu.h"
+#include "ui/CustomPageView.h"
 #include "ui/buttons/MenuItemImageBright.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <random>
 #include <sstream>
 
 namespace trove {
+namespace {
+
+/// Positions the solver may try on one layout: enough for nearly every level, and quick to give up on the rest.
+constexpr int kSolverBudget = 200'000;
+
+/// The level's text with the field rows of the board shown: as it started, or as it stands.
+std::string withLayout(const std::string& text, const Board& board, bool atStart) {
+    std::vector<std::string> lines;
+    std::istringstream reader(text);
+    for (std::string line; std::getline(reader, line);)
+        lines.push_back(line);
+    // The title, the board type, the gravity, the settings, the width, the height, the tile rows and a heading
+    // come first.
+    const std::size_t firstRow = 7 + static_cast<std::size_t>(board.height);
+    for (int y = 0; y < board.height && firstRow + y < lines.size(); ++y) {
+        std::string row;
+        for (int x = 0; x < board.width; ++x) {
+            const BoardField* field = board.getField(x, y);
+            const int kind = atStart ? board.savedFields->at(x, y) : field ? field->type : 0;
+            row += (x ? " " : "") + std::to_string(kind);
+        }
+        lines[firstRow + y] = row;
+    }
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line + '\n';
+    return joined;
+}
+
+} // namespace
 
 Playthrough::Playthrough() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -46,22 +90,23 @@ bool Playthrough::launch() {
 
 void Playthrough::quit() {
     application->getEngine()->quit();
-    play(1.0 / 60);
+    play(frameSeconds);
     application.reset();
 }
 
 void Playthrough::play(double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60) && !ended; ++frame) {
-        sandbox.clock.advance(1.0 / 60);
+    for (long frame = 0; frame < std::lround(seconds / frameSeconds) && !ended; ++frame) {
+        sandbox.clock.advance(frameSeconds);
+        ++frames;
         ended = !application->getEngine()->frame();
     }
 }
 
 bool Playthrough::playUntil(const std::function<bool()>& condition, double seconds) {
-    for (double played = 0; played < seconds; played += 1.0 / 60) {
+    for (double played = 0; played < seconds; played += frameSeconds) {
         if (condition())
             return true;
-        play(1.0 / 60);
+        play(frameSeconds);
     }
     return condition();
 }
@@ -85,14 +130,28 @@ void Playthrough::tap(const Node* node) {
     const Vec2 point = node->convertToWorldSpace({size.width / 2, size.height / 2});
     Engine& engine = *application->getEngine();
     engine.injectTouch(TouchPhase::Began, point);
-    play(1.0 / 60);
+    play(frameSeconds);
     engine.injectTouch(TouchPhase::Ended, point);
-    play(1.0 / 60);
+    play(frameSeconds);
+}
+
+void Playthrough::swipe(Vec2 from, Vec2 to) {
+    constexpr int kSteps = 8;
+    Engine& engine = *application->getEngine();
+    engine.injectTouch(TouchPhase::Began, from);
+    play(frameSeconds);
+    for (int step = 1; step <= kSteps; ++step) {
+        const float share = static_cast<float>(step) / kSteps;
+        engine.injectTouch(TouchPhase::Moved, from + (to - from) * share);
+        play(frameSeconds);
+    }
+    engine.injectTouch(TouchPhase::Ended, to);
+    play(frameSeconds);
 }
 
 void Playthrough::pressBack() {
     application->getEngine()->injectKey(Key::Back);
-    play(1.0 / 60);
+    play(frameSeconds);
 }
 
 State Playthrough::shownState() const {
@@ -120,14 +179,37 @@ bool Playthrough::acceptPrivacy() {
 
 bool Playthrough::openLevel(int number) {
     tap(find<ViewStateMainMenu>()->getItemPlay());
-    if (!waitFor(StateChooseWorld))
-        return false;
+    return waitFor(StateChooseWorld) && chooseWorld(1) && chooseLevel(number);
+}
+
+bool Playthrough::chooseWorld(int world) {
     auto* worlds = find<ViewStateChooseWorld>();
+    if (!worlds)
+        return false;
     play(0.5);
-    tap(worlds->getPages()[0]->getChildByTag(ViewStateChooseWorld::TagChest));
+    PageView& pages = *worlds->getPageView();
+    const auto wanted = static_cast<std::size_t>(world - 1);
+    for (int swipes = 0; pages.getCurrentPageIndex() != wanted && swipes < 12; ++swipes) {
+        const Size size = pages.getContentSize();
+        const Vec2 middle = pages.convertToWorldSpace({size.width / 2, size.height / 2});
+        // A finger from right to left brings the next world in.
+        const Vec2 stroke{pages.getCurrentPageIndex() < wanted ? size.width / 4 : -size.width / 4, 0};
+        swipe(middle + stroke, middle - stroke);
+        play(PageView::kSnapTime + 0.1);
+    }
+    if (pages.getCurrentPageIndex() != wanted)
+        return false;
+    tap(worlds->getPages()[wanted]->getChildByTag(ViewStateChooseWorld::TagChest));
     if (!playUntil([&] { return worlds->areLevelsShown(); }))
         return false;
     play(0.5);
+    return true;
+}
+
+bool Playthrough::chooseLevel(int number) {
+    auto* worlds = find<ViewStateChooseWorld>();
+    if (!worlds)
+        return false;
     for (const Ptr<Node>& child : worlds->getLevelsView()->getInnerContainer()->getChildren())
         if (auto* button = dynamic_cast<LevelView*>(child.get()); button && button->getNumber() == number) {
             tap(button);
@@ -167,8 +249,71 @@ int Playthrough::followHints() {
 void Playthrough::playMoves(const std::vector<std::pair<int, int>>& taps) {
     for (const auto& [x, y] : taps) {
         tapCell(x, y);
-        play(2);
+        (void)settle();
     }
+}
+
+bool Playthrough::playSolution() {
+    for (const auto& [x, y] : solution()) {
+        (void)settle();
+        while (answerNotice())
+            (void)settle();
+        tapCell(x, y);
+    }
+    return playUntil([this] { return !answerNotice() && shownState() == StateDialogLevelFinished; }) &&
+           waitFor(StateDialogLevelFinished);
+}
+
+bool Playthrough::goOnTo(int level) {
+    tap(find<DialogViewLevelFinished>()->nextItem);
+    return playUntil(
+        [&] {
+            (void)answerNotice();
+            return game().getPlayer()->getCurrentLevelId() == level && shownState() == StatePlay && board();
+        },
+        20);
+}
+
+bool Playthrough::boardSettled() const {
+    const BoardView* view = shownState() == StatePlay ? board() : nullptr;
+    if (!view || !view->showsGameBoard())
+        return false;
+    // The board's own passages: a level or a new try coming in or going, an undo, a powerup. The bursts of the
+    // pieces taken fade on their own, and a move ends a moment after its pieces have landed; a player need wait
+    // for neither.
+    for (const int passage : {BoardView::kTagUndo, BoardView::kTagFieldsRestarted, BoardView::kTagNextLevel,
+                              BoardView::kTagFieldsIn, BoardView::kTagFieldsOut, BoardView::kTagPowerup})
+        if (view->getActionByTag(passage))
+            return false;
+    for (const FieldSprite* field : *view->getFieldSprites())
+        if (field && field->getNumberOfRunningActions() > 0)
+            return false;
+    // A dialog on its way out, or the curtain opening, still holds the touches.
+    int layers = 0;
+    visit([&layers](Node& node) {
+        layers += dynamic_cast<ViewState*>(&node) != nullptr;
+        return layers > 1;
+    });
+    return layers == 1;
+}
+
+bool Playthrough::settle(double seconds) {
+    // A move shows in the frame after its tap at the earliest.
+    play(frameSeconds);
+    // A new level's board slides in from above, and takes taps on the way: a player waits until it stands still,
+    // or a tap may land on the powerup bar in front of it.
+    std::optional<Vec2> last;
+    return playUntil(
+        [&] {
+            if (shownState() != StatePlay)
+                return true;
+            const BoardView* view = board();
+            const std::optional<Vec2> at = view ? std::optional(view->getPosition()) : std::nullopt;
+            const bool still = at && at == last;
+            last = at;
+            return still && boardSettled();
+        },
+        seconds);
 }
 
 void Playthrough::tapCell(int x, int y) {
@@ -187,13 +332,17 @@ bool Playthrough::tapHint() {
     return false;
 }
 
-std::vector<std::pair<int, int>> Playthrough::solution() const {
+std::string Playthrough::levelText() const {
     const World& world = *game().getCurrentWorld();
     const int level = game().getPlayer()->getCurrentLevelId();
     const auto text = Files::readAsset("levels/world_" + std::to_string(world.worldId) + "/" +
                                        world.levelPaths[static_cast<std::size_t>(level - 1)]);
+    return text ? *text : "";
+}
+
+std::vector<std::pair<int, int>> Playthrough::solution() const {
     std::vector<std::pair<int, int>> taps;
-    std::istringstream lines(text ? *text : "");
+    std::istringstream lines(levelText());
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("solution ", 0) != 0)
             continue;
@@ -204,20 +353,71 @@ std::vector<std::pair<int, int>> Playthrough::solution() const {
     return taps;
 }
 
+std::vector<std::pair<int, int>> Playthrough::solveShownBoard() const {
+    std::string error;
+    const auto shown = Playground::load(withLayout(levelText(), *game().getBoard(), true), error, false);
+    if (!shown)
+        return {};
+    return Solver(kSolverBudget).solve(*shown, 1).value_or(std::vector<std::pair<int, int>>{});
+}
+
+std::optional<std::pair<int, int>> Playthrough::anyGroup() {
+    std::string error;
+    const auto shown = Playground::load(withLayout(levelText(), *game().getBoard(), false), error, false);
+    if (!shown || shown->groups().empty())
+        return std::nullopt;
+    const auto& groups = shown->groups();
+    const auto& group = groups[std::uniform_int_distribution<std::size_t>(0, groups.size() - 1)(chance)];
+    return std::pair{group.x, group.y};
+}
+
+std::optional<ValueMap> Playthrough::saved(const std::string& file) const {
+    const auto text = Files::read(Files::getWritableFolder() + file);
+    return text ? parsePropertyList(*text) : std::nullopt;
+}
+
+void Playthrough::prepare(const std::string& file, const ValueMap& values) const {
+    sandbox.putSave(file, formatPropertyList(values));
+}
+
+bool Playthrough::answerNotice() {
+    constexpr std::array kNotices{StateDialogWorldUnlocked, StateDialogGotPowerup, StateDialogRating,
+                                  StateDialogRatingThankYou, StateDialogWelcomeLocation};
+    const State notice = shownState();
+    if (std::find(kNotices.begin(), kNotices.end(), notice) == kNotices.end() || !waitFor(notice))
+        return false;
+    MenuItem* button = nullptr;
+    if (notice == StateDialogWorldUnlocked)
+        button = find<DialogViewWorldUnlocked>()->okItem;
+    else if (notice == StateDialogGotPowerup)
+        button = find<DialogViewGotPowerup>()->okItem;
+    else if (notice == StateDialogRating)
+        button = find<DialogViewRating>()->rateItem;
+    else if (notice == StateDialogRatingThankYou)
+        button = find<DialogViewRatingThankYou>()->okItem;
+    else
+        button = find<DialogViewWelcomeLocation>()->okItem;
+    tap(button);
+    return playUntil([&] { return shownState() != notice; });
+}
+
 ViewStateManager* Playthrough::manager() const {
     return find<ViewStateManager>();
 }
 
-void Playthrough::visit(const std::function<void(Node&)>& each) const {
-    const std::function<void(Node&)> walk = [&](Node& node) {
+void Playthrough::visit(const std::function<bool(Node&)>& each) const {
+    const std::function<bool(Node&)> walk = [&](Node& node) {
         if (!node.isVisible())
-            return;
-        each(node);
+            return false;
+        if (each(node))
+            return true;
         for (const Ptr<Node>& child : node.getChildren())
-            walk(*child);
+            if (walk(*child))
+                return true;
+        return false;
     };
     if (Node* scene = application && application->getEngine() ? application->getEngine()->getScene() : nullptr)
-        walk(*scene);
+        (void)walk(*scene);
 }
 
 } // namespace trove
