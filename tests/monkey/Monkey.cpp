@@ -174,6 +174,12 @@ bool Monkey::run(long inputs, const std::function<void(const MonkeyFigures&)>& p
         ++figures.inputs;
         if (const ViewState* top = topLayer(player))
             ++figures.shown[top->getStateId()];
+        if (player.application) {
+            const std::size_t nodes = nodeCount();
+            figures.mostNodesAnywhere = std::max(figures.mostNodesAnywhere, nodes);
+            if (nodes > kMostNodes)
+                fault(concat("the scene grew to ", nodes, " nodes"));
+        }
         noteErrors();
         if (input % kInputsPerReturn == 0 && !returnToMenu())
             break;
@@ -342,10 +348,16 @@ bool Monkey::returnToMenu() {
     std::string stack;
     for (const State state : player.application->getController()->getStates())
         stack += concat(" ", static_cast<int>(state));
-    figures.faults.push_back(concat("no way back to the main menu after ", figures.inputs,
-                                    " inputs: the layer on top is ", top ? static_cast<int>(top->getStateId()) : -1,
-                                    ", the states are", stack));
+    fault(concat("no way back to the main menu: the layer on top is ", top ? static_cast<int>(top->getStateId()) : -1,
+                 ", the states are", stack));
     return false;
+}
+
+void Monkey::fault(const std::string& what) {
+    std::string inputs;
+    for (const std::string& input : trail)
+        inputs += "\n  " + input;
+    figures.faults.push_back(concat(what, " after ", figures.inputs, " inputs; the last were:", inputs));
 }
 
 void Monkey::end(bool closing) {
@@ -356,6 +368,14 @@ void Monkey::end(bool closing) {
     }
     player.application.reset();
     launch();
+}
+
+void Monkey::count(const char* input) {
+    ++figures.given[input];
+    const ViewState* top = topLayer(player);
+    trail.push_back(concat(input, " over ", top ? static_cast<int>(top->getStateId()) : -1));
+    if (trail.size() > kTrail)
+        trail.erase(trail.begin());
 }
 
 bool Monkey::chance(int odds) {

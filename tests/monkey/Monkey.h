@@ -32,6 +32,8 @@ struct MonkeyFigures {
     std::map<int, long> shown;
     /// How often each kind of input was given.
     std::map<std::string, long> given;
+    /// The most nodes in the scene after any input.
+    std::size_t mostNodesAnywhere = 0;
     /// Every distinct line the game logged as an error.
     std::map<std::string, long> errors;
     /// What went wrong, if anything: a dead end, the store not loading.
@@ -59,7 +61,11 @@ public:
     static constexpr int kMostPresses = 40;
     /// Inputs between two trips back to the main menu.
     static constexpr int kInputsPerReturn = 150;
-    static constexpr int kInputsPerProgress = 10000;
+    static constexpr int kInputsPerProgress = 1000;
+    /// More nodes than this in the scene are taken for a runaway.
+    static constexpr std::size_t kMostNodes = 20000;
+    /// Inputs kept to tell what led to a fault.
+    static constexpr std::size_t kTrail = 30;
 
     MonkeyFigures figures;
     Playthrough player;
@@ -72,12 +78,14 @@ private:
     void end(bool closing);
     /// Adds a fault when a store's file was not read, or a file could not be read or written.
     void checkStores();
+    /// Writes down what went wrong, with the inputs that led to it.
+    void fault(const std::string& what);
     void frames(int count);
     void touch(TouchPhase phase, Vec2 point);
     [[nodiscard]] Vec2 anyPoint();
     /// The middle of a button, a level or a piece on screen; a random point when there is none.
     [[nodiscard]] Vec2 anyButton();
-    void count(const char* input) { ++figures.given[input]; }
+    void count(const char* input);
     /// One in so many.
     bool chance(int odds);
     void noteErrors();
@@ -86,6 +94,8 @@ private:
     std::mt19937 random;
     int drawnOneIn;
     std::unique_ptr<AdNetwork> network;
+    /// The last inputs, each with the state on top when it came.
+    std::vector<std::string> trail;
     /// The stores' files that were there when the game was last started.
     std::vector<std::string> foundAtLaunch;
 };

@@ -1,9 +1,11 @@
 #include "Monkey.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -15,11 +17,20 @@ long fromEnvironment(const char* name, long fallback) {
     return value && *value ? std::stol(value) : fallback;
 }
 
+/// The memory that the process holds.
+long residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 void report(const MonkeyFigures& figures, std::uint32_t seed, double seconds) {
     std::cout << "seed " << seed << ": " << figures.inputs << " inputs, " << figures.frames << " frames, "
               << figures.launches << " launches, " << figures.returns << " returns to the main menu (at most "
               << figures.mostPresses << " presses), " << figures.fewestNodes << " to " << figures.mostNodes
-              << " nodes on the main menu, " << seconds << " s\n";
+              << " nodes on the main menu and at most " << figures.mostNodesAnywhere << " anywhere, " << seconds
+              << " s\n";
     std::cout << "  on top after an input (state: inputs):";
     for (const auto& [state, times] : figures.shown)
         std::cout << ' ' << state << ": " << times;
@@ -39,8 +50,8 @@ TEST(Monkey, FindsNoCrashNoDeadEndAndNoGrowingScene) {
     Monkey monkey(seed, static_cast<int>(fromEnvironment("MONKEY_DRAWN_ONE_IN", 10)));
     const bool clean = monkey.run(inputs, [&](const MonkeyFigures& figures) {
         std::cerr << figures.inputs << " inputs, " << figures.launches << " launches, "
-                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s"
-                  << std::endl;
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s, "
+                  << residentMegabytes() << " MB" << std::endl;
     });
     report(monkey.figures, seed, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     for (const std::string& fault : monkey.figures.faults)

@@ -366,7 +366,8 @@ void ViewStatePlay::onLevelRestartedNew() {
 
 void ViewStatePlay::onLevelRestartOutFinished() {
     float in = 0;
-    if (boardView) {
+    // The game may have gone on to another level while the board slid out: that level brings its own board view.
+    if (boardView && boardView->showsGameBoard()) {
         boardView->restartFields();
         in = boardView->animateIn(0);
     }

@@ -42,6 +42,8 @@ struct Shared {
     std::atomic<int> saving;
     /// Saves begun since the game was started.
     std::atomic<long> saves;
+    /// The game has finished the round's levels and saves no more.
+    std::atomic<int> done;
 };
 
 Shared* shared = nullptr;
@@ -159,6 +161,7 @@ constexpr int kKills = 200;
             player.tap(player.find<DialogViewLevelFinished>()->nextItem);
     }
     say("done");
+    shared->done = 1;
     for (;;)
         pause();
 }
@@ -187,6 +190,7 @@ public:
             return {.fault = "no pipe"};
         shared->saving = 0;
         shared->saves = 0;
+        shared->done = 0;
         const pid_t game = fork();
         if (game == 0) {
             ::close(pipeEnds[0]);
@@ -203,8 +207,9 @@ public:
             // The save of that number, some way into it.
             const long target = std::uniform_int_distribution(1, 8)(random);
             const int spins = std::uniform_int_distribution(0, 4000)(random);
-            while (!(shared->saves >= target && shared->saving) && !late() && waitpid(game, &status, WNOHANG) == 0)
-                ;
+            while (!(shared->saves >= target && shared->saving) && !shared->done && !late() &&
+                   waitpid(game, &status, WNOHANG) == 0)
+                std::this_thread::yield();
             for (std::atomic<int> spin = 0; spin < spins; ++spin)
                 ;
         } else {
