@@ -118,3 +118,15 @@ function(trove_check_layers)
         endforeach()
     endforeach()
 endfunction()
+
+# trove_playthrough(TARGET) gives a program the player of the whole-game tests (tests/play/Playthrough), with the
+# scripted activity that stands in for the ads and the store page, and the level tools' solver, which finds the taps
+# for a board that the game has shuffled.
+function(trove_playthrough target)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/play/Playthrough.cpp
+                                     ${PROJECT_SOURCE_DIR}/tests/app/ScriptedActivity.cpp
+                                     ${PROJECT_SOURCE_DIR}/tools/leveltool/Playground.cpp
+                                     ${PROJECT_SOURCE_DIR}/tools/leveltool/Solver.cpp)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/play ${PROJECT_SOURCE_DIR}/tests/app
+                                                  ${PROJECT_SOURCE_DIR}/tools/leveltool)
+endfunction()
