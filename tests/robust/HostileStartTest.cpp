@@ -11,12 +11,12 @@
 
 #include <gmock/gmock.h>
 #include <linux/capability.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>

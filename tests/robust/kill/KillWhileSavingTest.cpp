@@ -17,13 +17,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -56,6 +56,7 @@ bool isDraft(const char* path) {
 } // namespace trove
 
 // The linker sends the game's calls here, and names the system's own functions __real_.
+// NOLINTBEGIN(bugprone-reserved-identifier): the linker's names for the wrapped calls
 extern "C" {
 
 int __real_open(const char* path, int flags, ...);
@@ -76,6 +77,7 @@ int __wrap_rename(const char* from, const char* to) {
     return result;
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace trove {
 namespace {
@@ -227,7 +229,8 @@ public:
 
         std::string said;
         char buffer[4096];
-        for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        ssize_t count = 0;
+        while ((count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
             said.append(buffer, static_cast<std::size_t>(count));
         ::close(pipeEnds[0]);
         std::istringstream lines(said);
