@@ -3,6 +3,7 @@
 #include "dialogs/DialogViewLevelFailed.h"
 #include "dialogs/DialogViewLevelFinished.h"
 #include "dialogs/DialogViewWorldNotice.h"
+#include "model/Misc.h"
 #include "model/game/Game.h"
 #include "model/level/Level.h"
 #include "model/progress/Player.h"
@@ -29,7 +30,11 @@ constexpr int kTries = 20;
 class WholeGame : public testing::Test {
 protected:
     // Half the frames of the usual screen: the game is as playable on a 30 Hz one, and the run takes half as long.
-    WholeGame() { player.frameSeconds = 1.0 / 30; }
+    // The game's random numbers start from one seed, so that a run goes the same way each time.
+    WholeGame() {
+        player.frameSeconds = 1.0 / 30;
+        Misc::seedTwister(1);
+    }
 
     [[nodiscard]] int world() const { return player.game().getCurrentWorld()->worldId; }
     [[nodiscard]] int level() const { return player.game().getPlayer()->getCurrentLevelId(); }
