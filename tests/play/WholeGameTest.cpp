@@ -23,8 +23,9 @@ namespace {
 
 /// The levels of each world, in play order.
 constexpr std::array kLevelCounts{50, 47, 58, 62, 66, 66, 54, 55, 47, 58, 63, 58};
-/// A level that refills or shuffles may be lost; a player tries it again, as often as this.
-constexpr int kTries = 20;
+/// A level that refills or shuffles may be lost; a player tries it again, as often as this. Where the solver finds
+/// no taps for a shuffle, the tries are random play, and the hardest levels are won by it once in some 70 tries.
+constexpr int kTries = 400;
 
 /// Someone who plays every level of every world in turn, by touches alone, and notes the stars each one gave.
 class WholeGame : public testing::Test {
