@@ -237,23 +237,15 @@ void Monkey::give() {
             player.tapCell(moves[made].first, moves[made].second);
     } else if (roll < 3000) {
         count("tap on a button");
-        const Vec2 point = anyButton();
-        touch(TouchPhase::Began, point);
-        frames(std::uniform_int_distribution(0, 3)(random));
-        touch(TouchPhase::Ended, point);
+        tap(anyButton(), 3);
     } else if (roll < 4800) {
         count("tap anywhere");
-        const Vec2 point = anyPoint();
-        touch(TouchPhase::Began, point);
-        frames(std::uniform_int_distribution(0, 2)(random));
-        touch(TouchPhase::Ended, point);
+        tap(anyPoint(), 2);
     } else if (roll < 5600) {
         count("double tap");
         const Vec2 point = chance(2) ? anyButton() : anyPoint();
-        for (int tap = 0; tap < 2; ++tap) {
-            touch(TouchPhase::Began, point);
-            frames(std::uniform_int_distribution(0, 1)(random));
-            touch(TouchPhase::Ended, point);
+        for (int taps = 0; taps < 2; ++taps) {
+            tap(point, 1);
             frames(std::uniform_int_distribution(0, 1)(random));
         }
     } else if (roll < 6500) {
@@ -391,6 +383,12 @@ void Monkey::frames(int count) {
 
 void Monkey::touch(TouchPhase phase, Vec2 point) {
     player.application->getEngine()->injectTouch(phase, point);
+}
+
+void Monkey::tap(Vec2 point, int longestHold) {
+    touch(TouchPhase::Began, point);
+    frames(std::uniform_int_distribution(0, longestHold)(random));
+    touch(TouchPhase::Ended, point);
 }
 
 Vec2 Monkey::anyPoint() {

@@ -82,6 +82,8 @@ private:
     void fault(const std::string& what);
     void frames(int count);
     void touch(TouchPhase phase, Vec2 point);
+    /// A finger down on the point and up again, held for up to that many frames.
+    void tap(Vec2 point, int longestHold);
     [[nodiscard]] Vec2 anyPoint();
     /// The middle of a button, a level or a piece on screen; a random point when there is none.
     [[nodiscard]] Vec2 anyButton();
